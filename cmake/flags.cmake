@@ -1,0 +1,13 @@
+# Results are specified to the last bit: no fused multiply-add contraction, no fast-math.
+set(OV_COMMON_FLAGS -Wall -Wextra -ffp-contract=off)
+set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -g")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g")
+set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g")
+
+if(OV_SANITIZE)
+  list(APPEND OV_COMMON_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined
+       -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+add_compile_options(${OV_COMMON_FLAGS})
