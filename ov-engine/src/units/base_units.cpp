@@ -82,8 +82,9 @@ constexpr double kCelsiusOffset = 273.15;
 }  // namespace
 
 std::optional<BaseUnit> base_unit(std::string_view symbol) {
+    if (symbol.empty()) return std::nullopt;
     for (const Row& row : kRows) {
-        if (row.symbol == symbol) return BaseUnit{whole_dim(row.dim), row.factor, row.prefixable};
+        if (row.symbol[0] == symbol[0] && row.symbol == symbol) return BaseUnit{whole_dim(row.dim), row.factor, row.prefixable};
     }
     return std::nullopt;
 }

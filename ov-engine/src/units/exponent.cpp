@@ -99,14 +99,29 @@ std::optional<Exponent> parse_decimal(std::string_view text) {
 std::optional<Exponent> make_exponent(std::int64_t num, std::int64_t den) { return reduce(num, den); }
 
 std::optional<Exponent> exponent_add(Exponent a, Exponent b) {
+    if (a.den == 1 && b.den == 1) {  // whole exponents, the common case
+        std::int64_t sum;
+        if (__builtin_add_overflow(a.num, b.num, &sum)) return std::nullopt;
+        return Exponent{sum, 1};
+    }
     return reduce(Wide(a.num) * b.den + Wide(b.num) * a.den, Wide(a.den) * b.den);
 }
 
 std::optional<Exponent> exponent_sub(Exponent a, Exponent b) {
+    if (a.den == 1 && b.den == 1) {
+        std::int64_t difference;
+        if (__builtin_sub_overflow(a.num, b.num, &difference)) return std::nullopt;
+        return Exponent{difference, 1};
+    }
     return reduce(Wide(a.num) * b.den - Wide(b.num) * a.den, Wide(a.den) * b.den);
 }
 
 std::optional<Exponent> exponent_mul(Exponent a, std::int64_t p, std::int64_t q) {
+    if (a.den == 1 && q == 1) {
+        std::int64_t product;
+        if (__builtin_mul_overflow(a.num, p, &product)) return std::nullopt;
+        return Exponent{product, 1};
+    }
     return reduce(Wide(a.num) * p, Wide(a.den) * q);
 }
 

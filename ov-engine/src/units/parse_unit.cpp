@@ -1,7 +1,7 @@
 #include "units/parse_unit.h"
 
 #include <cmath>
-#include <vector>
+#include <array>
 
 #include "engine/unicode_text.h"
 #include "units/base_units.h"
@@ -13,6 +13,12 @@ constexpr std::size_t kMaxUnitChars = 60;
 
 // Prepared text: characters mapped, "**" read as "^", trimmed.
 std::string prepare(std::string_view text) {
+    bool plain = true;  // ASCII without "**": nothing to map
+    for (std::size_t i = 0; i < text.size() && plain; ++i) {
+        plain = static_cast<unsigned char>(text[i]) < 0x80 &&
+                !(text[i] == '*' && i + 1 < text.size() && text[i + 1] == '*');
+    }
+    if (plain) return std::string(trim_white_space(text));
     std::string mapped;
     mapped.reserve(text.size());
     for (std::size_t pos = 0; pos < text.size();) {
@@ -44,6 +50,18 @@ struct Token {
     std::string_view text;  // into the prepared text
 };
 
+// Every token takes at least one character, so a prepared text has at most 60 of them.
+class TokenList {
+public:
+    void push_back(Token t) { items_[size_++] = t; }
+    std::size_t size() const { return size_; }
+    const Token& operator[](std::size_t i) const { return items_[i]; }
+
+private:
+    std::array<Token, kMaxUnitChars> items_{};
+    std::size_t size_ = 0;
+};
+
 bool is_ascii_letter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_ascii_digit(char32_t c) { return c >= '0' && c <= '9'; }
 bool is_word_char(char32_t c) {
@@ -56,7 +74,7 @@ public:
     explicit Lexer(std::string_view text) : text_(text) {}
 
     // Splits the whole text into tokens; false when some character is not part of the grammar.
-    bool run(std::vector<Token>& out) {
+    bool run(TokenList& out) {
         while (true) {
             skip_white_space();
             if (pos_ >= text_.size()) return true;
@@ -145,7 +163,7 @@ enum class Fault { None, NotAUnit, UnknownUnit, Unbalanced, OffsetPower, OffsetC
 
 class Parser {
 public:
-    explicit Parser(const std::vector<Token>& tokens) : tokens_(tokens) {}
+    explicit Parser(const TokenList& tokens) : tokens_(tokens) {}
 
     std::optional<Unit> expr() {
         auto left = term();
@@ -234,7 +252,7 @@ private:
         return Unit{*dim, std::pow(base.factor, exponent), 0.0};
     }
 
-    const std::vector<Token>& tokens_;
+    const TokenList& tokens_;
     std::size_t pos_ = 0;
     Fault fault_ = Fault::None;
     std::string_view unknown_;
@@ -264,8 +282,7 @@ UnitResult parse_unit(std::string_view text) {
     if (prepared.empty() || count_code_points(prepared) > kMaxUnitChars) {
         return {std::nullopt, "empty or oversized unit"};
     }
-    std::vector<Token> tokens;
-    tokens.reserve(16);
+    TokenList tokens;
     if (!Lexer(prepared).run(tokens)) return {std::nullopt, not_a_unit(text)};
     Parser parser(tokens);
     auto unit = parser.expr();
