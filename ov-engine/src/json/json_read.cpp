@@ -1,0 +1,240 @@
+#include "json/json_read.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "num/read_decimal.h"
+
+namespace ov {
+namespace {
+
+using nlohmann::json;
+
+// Where a reading stopped, before it becomes a message.
+struct Failure {
+    std::size_t offset = 0;  // byte offset of the offending character (the end for "no more input")
+    std::string description;
+    bool number_overflow = false;
+};
+
+// Builds the tree from nlohmann's SAX events. Containers being filled are kept on a stack of
+// pointers; each is the last value added to its parent, which does not change until it closes.
+class TreeBuilder {
+  public:
+    // Numbers that the text carries at these positions (counted in document order) are taken
+    // from here instead of from the reader; see read_json.
+    explicit TreeBuilder(const std::unordered_map<std::size_t, std::string>* replaced)
+        : replaced_(replaced) {}
+
+    JsonValue root;
+    std::optional<Failure> failure;
+    bool too_deep = false;
+
+    bool null() { return add(JsonValue()); }
+    bool boolean(bool b) { return add(JsonValue(b)); }
+    bool number_integer(json::number_integer_t n) { return number(n); }
+    bool number_unsigned(json::number_unsigned_t n) { return number(n); }
+    bool number_float(json::number_float_t, const json::string_t& raw) {
+        return add_number(std::string(raw));
+    }
+    bool string(json::string_t& s) { return add(JsonValue(std::move(s))); }
+    bool binary(json::binary_t&) { return false; }  // never produced by the text format
+    bool start_object(std::size_t) { return open(JsonValue(JsonObject())); }
+    bool key(json::string_t& k) {
+        key_ = std::move(k);
+        return true;
+    }
+    bool end_object() { return close(); }
+    bool start_array(std::size_t) { return open(JsonValue(JsonArray())); }
+    bool end_array() { return close(); }
+    bool parse_error(std::size_t position, const std::string&, const json::exception& ex) {
+        Failure f;
+        f.offset = position == 0 ? 0 : position - 1;  // position counts the offending character
+        f.description = describe(ex);
+        f.number_overflow = ex.id == 406;
+        failure = std::move(f);
+        return false;
+    }
+
+  private:
+    template <typename T>
+    bool number(T n) {
+        char buf[24];
+        auto res = std::to_chars(buf, buf + sizeof buf, n);
+        return add_number(std::string(buf, res.ptr));
+    }
+
+    bool add_number(std::string text) {
+        const std::size_t ordinal = numbers_++;
+        if (replaced_ != nullptr) {
+            auto it = replaced_->find(ordinal);
+            if (it != replaced_->end()) text = it->second;
+        }
+        return add(JsonValue::number_text(std::move(text)));
+    }
+
+    // Adds a value to the open container (or as the root); returns where it now lives.
+    JsonValue* place(JsonValue v) {
+        if (open_.empty()) {
+            root = std::move(v);
+            return &root;
+        }
+        JsonValue& parent = *open_.back();
+        if (parent.is_array()) return &parent.push_back(std::move(v));
+        return &parent.set(std::move(key_), std::move(v));
+    }
+
+    bool add(JsonValue v) {
+        place(std::move(v));
+        return true;
+    }
+
+    bool open(JsonValue container) {
+        if (open_.size() >= kMaxJsonDepth) {
+            too_deep = true;
+            return false;
+        }
+        open_.push_back(place(std::move(container)));
+        return true;
+    }
+
+    bool close() {
+        open_.pop_back();
+        return true;
+    }
+
+    // nlohmann's text is "[json.exception.parse_error.101] parse error at line 1, column 4:
+    // syntax error while parsing value - ..."; keep the part after the position, which is ours.
+    static std::string describe(const json::exception& ex) {
+        std::string_view what = ex.what();
+        if (auto close = what.find("] "); close != std::string_view::npos)
+            what.remove_prefix(close + 2);
+        if (what.starts_with("parse error")) {
+            if (auto colon = what.find(": "); colon != std::string_view::npos)
+                what.remove_prefix(colon + 2);
+        }
+        return std::string(what);
+    }
+
+    const std::unordered_map<std::size_t, std::string>* replaced_;
+    std::vector<JsonValue*> open_;
+    std::string key_;
+    std::size_t numbers_ = 0;
+};
+
+std::string locate(std::string_view text, std::size_t offset) {
+    offset = std::min(offset, text.size());
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i < offset; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '\n') {
+            ++line;
+            column = 1;
+        } else if ((c & 0xC0) != 0x80) {  // count characters, not UTF-8 continuation bytes
+            ++column;
+        }
+    }
+    return " at line " + std::to_string(line) + " column " + std::to_string(column);
+}
+
+// The byte offset of the bracket that opens level kMaxJsonDepth + 1. Only called when the reader
+// refused that level, so the text up to it is well-formed and a plain scan finds it.
+std::size_t too_deep_offset(std::string_view text) {
+    std::size_t depth = 0;
+    bool in_string = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (in_string) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                in_string = false;
+            }
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth) return i;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return text.size();
+}
+
+// nlohmann refuses a number beyond the double range ("1e400"), but such a number is valid JSON
+// and is kept as text. Each one is replaced by a "0" padded with spaces to the same length (so
+// positions of later errors do not move) and its text is handed to the builder by its position
+// among the document's numbers.
+std::string replace_overflowing_numbers(std::string_view text,
+                                        std::unordered_map<std::size_t, std::string>& replaced) {
+    std::string out(text);
+    std::size_t ordinal = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (c == '"') {
+            for (++i; i < text.size() && text[i] != '"'; ++i)
+                if (text[i] == '\\') ++i;
+            ++i;
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            const std::size_t start = i;
+            while (i < text.size() &&
+                   (std::string_view("+-.eE0123456789").find(text[i]) != std::string_view::npos))
+                ++i;
+            const std::string_view token = text.substr(start, i - start);
+            const auto value = read_decimal(token);
+            if (value && std::isinf(*value)) {
+                replaced.emplace(ordinal, std::string(token));
+                out.replace(start, token.size(), "0" + std::string(token.size() - 1, ' '));
+            }
+            ++ordinal;
+        } else {
+            ++i;
+        }
+    }
+    return out;
+}
+
+bool parse(std::string_view text, TreeBuilder& builder) {
+    return json::sax_parse(text.data(), text.data() + text.size(), &builder,
+                           json::input_format_t::json, /*strict=*/true,
+                           /*ignore_comments=*/false);
+}
+
+}  // namespace
+
+JsonReadResult read_json(std::string_view text) {
+    JsonReadResult result;
+    TreeBuilder builder(nullptr);
+    bool ok = parse(text, builder);
+
+    std::unordered_map<std::size_t, std::string> replaced;
+    std::string patched;
+    std::optional<TreeBuilder> second;
+    TreeBuilder* done = &builder;
+    if (!ok && builder.failure && builder.failure->number_overflow) {
+        patched = replace_overflowing_numbers(text, replaced);
+        second.emplace(&replaced);
+        ok = parse(patched, *second);
+        done = &*second;
+    }
+    if (ok) {
+        result.value = std::move(done->root);
+        return result;
+    }
+    if (done->too_deep) {
+        result.error = "nesting deeper than " + std::to_string(kMaxJsonDepth) + " levels" +
+                       locate(text, too_deep_offset(text));
+    } else if (done->failure) {
+        result.error = done->failure->description + locate(text, done->failure->offset);
+    } else {
+        result.error = "unreadable JSON" + locate(text, 0);
+    }
+    return result;
+}
+
+}  // namespace ov

@@ -1,0 +1,30 @@
+#pragma once
+// Reading JSON text into a JsonValue.
+//
+//   JsonReadResult r = read_json(text);
+//   if (!r.ok()) return reply("not a JSON request: " + r.error);  // "... at line 1 column 5"
+//   const JsonValue& doc = r.value;
+//
+// The whole text must be one JSON value (white space around it is fine; anything after it is an
+// error). Numbers keep their exact text, also beyond the double range ("1e400"). A repeated
+// object key keeps its first position and takes the last value. Nesting deeper than 512 arrays
+// and objects is refused. The error is "{description} at line {L} column {C}", both 1-based, the
+// column counted in characters.
+#include <string>
+#include <string_view>
+
+#include "json/json_value.h"
+
+namespace ov {
+
+inline constexpr std::size_t kMaxJsonDepth = 512;
+
+struct JsonReadResult {
+    JsonValue value;    // null when reading failed
+    std::string error;  // empty on success
+    bool ok() const { return error.empty(); }
+};
+
+JsonReadResult read_json(std::string_view text);
+
+}  // namespace ov
