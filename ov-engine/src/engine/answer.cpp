@@ -1,0 +1,118 @@
+#include "engine/answer.h"
+
+#include <cmath>
+
+#include "num/read_decimal.h"
+#include "pack/model.h"
+
+namespace ov {
+
+Answer error_answer(std::string_view outcome, std::string message) {
+    Answer a;
+    a.outcome = std::string(outcome);
+    a.message = std::move(message);
+    return a;
+}
+
+Answer invalid_input_answer(const Capability& capability, SiList si, std::string_view message) {
+    std::string text = capability.name;
+    text += ": ";
+    text += message;
+    text += '.';
+    Answer a = error_answer(kInvalidInput, std::move(text));
+    a.solved_for = capability.primary;
+    a.si = std::move(si);
+    return a;
+}
+
+Answer internal_error_answer() {
+    return error_answer(kInternalError,
+                        "Internal error: this is a defect in the engine, not a property of your "
+                        "question. Please report it with the question.");
+}
+
+std::string unit_of_kind(const Model& model, std::string_view kind) {
+    if (kind == "number") return {};
+    const Kind* k = find_kind(model, kind);
+    return k ? k->unit : std::string();
+}
+
+std::vector<AnswerValue> outputs_to_answer_values(
+    std::vector<std::pair<std::string, JsonValue>> outputs, const Capability& capability,
+    const Model& model) {
+    std::vector<AnswerValue> values;
+    values.reserve(outputs.size());
+    for (auto& [symbol, value] : outputs) {
+        std::string unit;
+        for (const OutputSpec& out : capability.outputs) {
+            if (out.symbol == symbol) {
+                unit = unit_of_kind(model, out.kind);
+                break;
+            }
+        }
+        values.push_back({std::move(symbol), std::move(value), std::move(unit)});
+    }
+    return values;
+}
+
+namespace {
+
+const AnswerValue* find_value(const std::vector<AnswerValue>& values, std::string_view name) {
+    for (const AnswerValue& v : values) {
+        if (v.name == name) return &v;
+    }
+    return nullptr;
+}
+
+// The primary value as a double, when it is a JSON number; nothing for any other JSON value.
+std::optional<double> number_of(const JsonValue& value) {
+    if (!value.is_number()) return std::nullopt;
+    return read_decimal(value.number_text());
+}
+
+}  // namespace
+
+Answer solved_answer(const Model& model, const Capability& capability,
+                     std::vector<AnswerValue> values, double residual, SiList si) {
+    std::string primary_kind;
+    for (const OutputSpec& out : capability.outputs) {
+        if (out.symbol == capability.primary) {
+            primary_kind = out.kind;
+            break;
+        }
+    }
+    std::optional<double> candidate;
+    bool primary_not_finite = false;
+    if (const AnswerValue* primary = find_value(values, capability.primary)) {
+        // The runtime writes a float that is not finite as null, so a null primary is one too.
+        std::optional<double> x = number_of(primary->value);
+        if (x && std::isfinite(*x)) candidate = x;
+        primary_not_finite = primary->value.is_null() || (x && !std::isfinite(*x));
+    }
+    bool passed = residual <= kCheckTolerance;  // false for NaN
+
+    if (passed && primary_not_finite) {
+        return invalid_input_answer(capability, std::move(si),
+                                    capability.primary + " is not a finite number for these inputs");
+    }
+    Answer a;
+    if (passed) {
+        a.outcome = std::string(kSolved);
+        a.value = candidate;
+        a.values = std::move(values);
+    } else {
+        a.outcome = std::string(kInternalError);
+        a.message = "I computed a value but it did not pass the checks, so I am not showing it.";
+    }
+    a.unit = unit_of_kind(model, primary_kind);
+    a.solved_for = capability.primary;
+    a.target = capability.primary;
+    a.si = std::move(si);
+    if (!capability.outputs.empty()) a.phrase = capability.outputs.front().meaning;
+    a.name = capability.name;
+    a.equation = capability.method;
+    a.assumptions = capability.assumptions;
+    return a;
+}
+
+}  // namespace ov

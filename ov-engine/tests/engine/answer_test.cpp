@@ -1,0 +1,143 @@
+#include "engine/answer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "pack/model.h"
+
+namespace ov {
+namespace {
+
+class AnswerTest : public ::testing::Test {
+protected:
+    AnswerTest() {
+        model.kinds["mass_concentration"] = Kind{"mass_concentration", "kg/m^3", {}, false};
+        cap.key = "enveng_mix";
+        cap.name = "Mixing";
+        cap.method = "C = m / V";
+        cap.primary = "C";
+        cap.assumptions = {"complete mixing", "steady state"};
+        cap.outputs = {{"ratio", "number", "dilution ratio", nullptr},
+                       {"C", "mass_concentration", "mixed concentration", nullptr}};
+    }
+
+    std::vector<AnswerValue> values(JsonValue primary) {
+        return outputs_to_answer_values({{"ratio", JsonValue::number_text("2.50")},
+                                         {"C", std::move(primary)},
+                                         {"extra", "x"}},
+                                        cap, model);
+    }
+
+    Model model;
+    Capability cap;
+    SiList si{{"m", 2.0}, {"V", 0.5}};
+};
+
+TEST_F(AnswerTest, SolvedAnswerCarriesEveryKeyInOrder) {
+    Answer a = solved_answer(model, cap, values(JsonValue::number_text("4e-3")), 0.0, si);
+    EXPECT_EQ(answer_to_json(a),
+              R"({"outcome":"SOLVED","message":"","value":0.004,"unit":"kg/m^3","solved_for":"C",)"
+              R"("si":[["m",2.0],["V",0.5]],"values":[["ratio",2.50,""],["C",4e-3,"kg/m^3"],)"
+              R"(["extra","x",""]],"target":"C","phrase":"dilution ratio",)"
+              R"("assumptions":["complete mixing","steady state"],"name":"Mixing",)"
+              R"("equation":"C = m / V"})");
+}
+
+TEST_F(AnswerTest, ResidualAtTheToleranceStillPasses) {
+    struct Case {
+        const char* name;
+        double residual;
+        bool solved;
+    };
+    const Case cases[] = {
+        {"zero", 0.0, true},
+        {"exactly 1e-9", 1e-9, true},
+        {"just above", 1.0000001e-9, false},
+        {"NaN", std::numeric_limits<double>::quiet_NaN(), false},
+        {"infinite", std::numeric_limits<double>::infinity(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Answer a = solved_answer(model, cap, values(JsonValue(0.25)), c.residual, si);
+        if (c.solved) {
+            EXPECT_EQ(a.outcome, "SOLVED");
+            EXPECT_EQ(a.value, 0.25);
+            EXPECT_EQ(a.values.size(), 3u);
+            continue;
+        }
+        EXPECT_EQ(answer_to_json(a),
+                  R"({"outcome":"INTERNAL_ERROR","message":"I computed a value but it did not )"
+                  R"(pass the checks, so I am not showing it.","value":null,"unit":"kg/m^3",)"
+                  R"("solved_for":"C","si":[["m",2.0],["V",0.5]],"target":"C",)"
+                  R"("phrase":"dilution ratio","assumptions":["complete mixing","steady state"],)"
+                  R"("name":"Mixing","equation":"C = m / V"})");
+    }
+}
+
+TEST_F(AnswerTest, PrimaryThatIsNotAFiniteNumberIsNotASuccess) {
+    const JsonValue primaries[] = {JsonValue::number_text("1e999"),
+                                   JsonValue::number_text("-1e999"), JsonValue(nullptr)};
+    for (const JsonValue& p : primaries) {
+        Answer a = solved_answer(model, cap, values(p), 0.0, si);
+        EXPECT_EQ(a.outcome, "INVALID_INPUT");
+        EXPECT_EQ(a.message, "Mixing: C is not a finite number for these inputs.");
+        EXPECT_EQ(a.solved_for, "C");
+        EXPECT_EQ(a.si, si);
+        EXPECT_TRUE(a.values.empty());
+    }
+}
+
+TEST_F(AnswerTest, TextPrimaryOrMissingPrimaryLeavesValueNull) {
+    Answer text = solved_answer(model, cap, values("A-B"), 0.0, si);
+    EXPECT_EQ(text.outcome, "SOLVED");
+    EXPECT_FALSE(text.value);
+    Answer missing = solved_answer(model, cap, {}, 0.0, {});
+    EXPECT_EQ(missing.outcome, "SOLVED");
+    EXPECT_EQ(answer_to_json(missing),
+              R"({"outcome":"SOLVED","message":"","value":null,"unit":"kg/m^3","solved_for":"C",)"
+              R"("target":"C","phrase":"dilution ratio",)"
+              R"("assumptions":["complete mixing","steady state"],"name":"Mixing",)"
+              R"("equation":"C = m / V"})");
+}
+
+TEST_F(AnswerTest, NumberKindGivesAnEmptyUnitAndErrorAnswersANullOne) {
+    cap.primary = "ratio";
+    Answer a = solved_answer(model, cap, values(JsonValue(1.0)), 0.0, {});
+    EXPECT_EQ(a.unit, "");
+    EXPECT_EQ(a.value, 2.5);
+    EXPECT_EQ(answer_to_json(error_answer(kNeedsInput, "x \"needs\" y")),
+              R"({"outcome":"NEEDS_INPUT","message":"x \"needs\" y","value":null,"unit":null})");
+}
+
+TEST_F(AnswerTest, InvalidInputAlwaysEndsWithOneAddedFullStop) {
+    EXPECT_EQ(invalid_input_answer(cap, {}, "V must be positive").message,
+              "Mixing: V must be positive.");
+    EXPECT_EQ(invalid_input_answer(cap, {}, "done.").message, "Mixing: done..");
+    EXPECT_EQ(invalid_input_answer(cap, {}, "").message, "Mixing: .");
+    cap.primary = "";
+    Answer a = invalid_input_answer(cap, si, "bad");
+    EXPECT_EQ(answer_to_json(a),
+              R"({"outcome":"INVALID_INPUT","message":"Mixing: bad.","value":null,"unit":null,)"
+              R"("solved_for":"","si":[["m",2.0],["V",0.5]]})");
+}
+
+TEST_F(AnswerTest, NonFiniteSiValuesAreWrittenAsNull) {
+    Answer a = error_answer(kInvalidInput, "m");
+    a.si = {{"x", std::numeric_limits<double>::infinity()}, {"y", 1e16}};
+    EXPECT_EQ(answer_to_json(a),
+              R"({"outcome":"INVALID_INPUT","message":"m","value":null,"unit":null,)"
+              R"("si":[["x",null],["y",1e+16]]})");
+}
+
+TEST(UnitOfKind, NumberAndUnknownKindsHaveNoUnit) {
+    Model model;
+    model.kinds["length"] = Kind{"length", "m", {}, false};
+    EXPECT_EQ(unit_of_kind(model, "length"), "m");
+    EXPECT_EQ(unit_of_kind(model, "number"), "");
+    EXPECT_EQ(unit_of_kind(model, "speed"), "");
+}
+
+}  // namespace
+}  // namespace ov
