@@ -63,6 +63,7 @@ std::optional<double> parse_float_text(std::string_view text) {
     }
     if (equals_ignoring_ascii_case(body, "nan")) return std::numeric_limits<double>::quiet_NaN();
 
+    if (s.find('_') == std::string_view::npos) return read_decimal(s);
     // An underscore counts only between two digits; drop it, and read_decimal checks the rest.
     std::string clean;
     clean.reserve(s.size());

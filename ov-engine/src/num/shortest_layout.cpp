@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "num/shortest_digits.h"
 
@@ -10,43 +11,56 @@ namespace ov::detail {
 std::string shortest_text(double x, ShortestLayout layout) {
     if (std::isnan(x)) return "nan";
     if (std::isinf(x)) return x > 0 ? "inf" : "-inf";
-    std::string out;
-    if (std::signbit(x)) out += '-';
+    // The longest text is 17 digits laid out positionally at exponent 15 or -5 plus a sign and
+    // "0.0000", well under this buffer; the string is made once at the end.
+    char buf[48];
+    char* p = buf;
+    if (std::signbit(x)) *p++ = '-';
     if (x == 0) {
-        out += "0.0";
-        return out;
+        std::memcpy(p, "0.0", 3);
+        return std::string(buf, p + 3);
     }
     const ShortestDigits d = shortest_digits(x);
     const int n = d.count;
     const int e = d.exponent;
+    auto put = [&p](const char* s, int len) {
+        std::memcpy(p, s, static_cast<std::size_t>(len));
+        p += len;
+    };
+    auto zeros = [&p](int count) {
+        std::memset(p, '0', static_cast<std::size_t>(count));
+        p += count;
+    };
     if (e >= layout.min_positional_exponent && e <= 15) {
         if (e < 0) {
-            out += "0.";
-            out.append(static_cast<std::size_t>(-e - 1), '0');
-            out.append(d.digits, n);
+            put("0.", 2);
+            zeros(-e - 1);
+            put(d.digits, n);
         } else if (e + 1 < n) {
-            out.append(d.digits, e + 1);
-            out += '.';
-            out.append(d.digits + e + 1, n - (e + 1));
+            put(d.digits, e + 1);
+            *p++ = '.';
+            put(d.digits + e + 1, n - (e + 1));
         } else {
-            out.append(d.digits, n);
-            out.append(static_cast<std::size_t>(e + 1 - n), '0');
-            out += ".0";
+            put(d.digits, n);
+            zeros(e + 1 - n);
+            put(".0", 2);
         }
-        return out;
+        return std::string(buf, p);
     }
-    out += d.digits[0];
+    *p++ = d.digits[0];
     if (n > 1) {
-        out += '.';
-        out.append(d.digits + 1, n - 1);
+        *p++ = '.';
+        put(d.digits + 1, n - 1);
     }
-    out += 'e';
-    out += e < 0 ? '-' : '+';
-    std::string mag = std::to_string(std::abs(e));
-    if (static_cast<int>(mag.size()) < layout.min_exponent_digits)
-        out.append(layout.min_exponent_digits - mag.size(), '0');
-    out += mag;
-    return out;
+    *p++ = 'e';
+    *p++ = e < 0 ? '-' : '+';
+    const int mag = std::abs(e);  // at most 324
+    const int width = mag >= 100 ? 3 : mag >= 10 ? 2 : 1;
+    if (width < layout.min_exponent_digits) zeros(layout.min_exponent_digits - width);
+    if (width == 3) *p++ = static_cast<char>('0' + mag / 100);
+    if (width >= 2) *p++ = static_cast<char>('0' + mag / 10 % 10);
+    *p++ = static_cast<char>('0' + mag % 10);
+    return std::string(buf, p);
 }
 
 }  // namespace ov::detail
