@@ -1,0 +1,23 @@
+#pragma once
+// Exact rational helpers of the numeric tower.
+#include <gmpxx.h>
+
+#include <cstdint>
+#include <span>
+
+#include "py/result.h"
+
+namespace ov {
+
+// The exact value of a double as a reduced fraction (0 gives 0/1; the sign goes to the
+// numerator). NaN: `Value` "cannot convert NaN to integer ratio"; an infinity: `Overflow`.
+Result<mpq_class> fraction_from_f64(double x);
+
+// r ** e exactly, for -100000 <= e <= 100000 (else `Unsupported` "an exact power beyond
+// 100000"); a zero base with a negative exponent: `ZeroDivision`.
+Result<mpq_class> fraction_pow(const mpq_class& r, std::int64_t e);
+
+// Horner's rule over exact rationals; the coefficients run from the constant term up.
+mpq_class poly_eval_exact(std::span<const mpq_class> coefficients, const mpq_class& x);
+
+}  // namespace ov
