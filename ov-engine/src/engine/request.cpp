@@ -1,0 +1,72 @@
+#include "engine/request.h"
+
+#include "coerce/display_json_value.h"
+#include "json/json_read.h"
+#include "json/json_write.h"
+#include "num/float_repr.h"
+#include "num/int_to_text.h"
+#include "py/text.h"
+
+namespace ov {
+
+InputValue input_value_from_json(const JsonValue& value) {
+    switch (value.kind()) {
+        case JsonKind::String: return InputValue::make_text(value.as_string());
+        case JsonKind::Number:
+            if (auto i = value.as_int64()) return InputValue::make_integer(*i);
+            return InputValue::make_float(json_number_as_finite_double(value));
+        default: return InputValue::make_json(value);
+    }
+}
+
+namespace {
+
+void read_inputs(const JsonValue& inputs, RequestInputs& out) {
+    if (inputs.is_object()) {
+        out.reserve(inputs.size());
+        for (const JsonMember& m : inputs.as_object()) {
+            out.emplace_back(m.key, input_value_from_json(m.value));
+        }
+    } else if (inputs.is_array()) {
+        out.reserve(inputs.size());
+        for (const JsonValue& pair : inputs.as_array()) {
+            const JsonValue* name = pair.is_array() ? pair.item(0) : nullptr;
+            const JsonValue* value = pair.is_array() ? pair.item(1) : nullptr;
+            out.emplace_back(name && name->is_string() ? name->as_string() : std::string(),
+                             input_value_from_json(value ? *value : JsonValue()));
+        }
+    }
+}
+
+}  // namespace
+
+RequestRead read_request(std::string_view text) {
+    JsonReadResult doc = read_json(text);
+    if (!doc.ok()) {
+        std::string reply = "{\"outcome\":\"UNRECOGNIZED_FORMAT\",\"message\":";
+        append_json_string(reply, "not a JSON request: " + doc.error);
+        reply += '}';
+        return {std::nullopt, std::move(reply)};
+    }
+    Request request;
+    if (const JsonValue* key = doc.value.find("key"); key && key->is_string()) {
+        request.key = key->as_string();
+    }
+    if (const JsonValue* inputs = doc.value.find("inputs")) read_inputs(*inputs, request.inputs);
+    if (const JsonValue* target = doc.value.find("target"); target && target->is_string()) {
+        request.target = target->as_string();
+    }
+    return {std::move(request), {}};
+}
+
+std::string display_input_value(const InputValue& value) {
+    switch (value.tag()) {
+        case InputValue::Tag::Text: return str_repr(value.as_text());
+        case InputValue::Tag::Integer: return int_to_text(value.as_integer());
+        case InputValue::Tag::Float: return float_repr(value.as_float());
+        case InputValue::Tag::Json: break;
+    }
+    return display_json_value(value.as_json());
+}
+
+}  // namespace ov
