@@ -1,0 +1,24 @@
+#pragma once
+// Files of the source tree for the pack tests: OV_SOURCE_DIR points at it under ctest; run by
+// hand, the tree is found from this file's own path.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace pack_test {
+
+inline std::filesystem::path source_dir() {
+    if (const char* dir = std::getenv("OV_SOURCE_DIR")) return dir;
+    return std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "..";
+}
+
+inline std::string read_source_file(const std::string& relative) {
+    std::ifstream in(source_dir() / relative, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace pack_test

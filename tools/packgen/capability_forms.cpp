@@ -1,0 +1,174 @@
+#include "capability_forms.h"
+
+#include "question_text.h"
+#include "stated_value.h"
+#include "structured_example.h"
+
+namespace packgen {
+namespace {
+
+struct ErrorSink {
+    const CapabilityDecl& cap;
+    std::vector<std::string>& errors;
+    void operator()(const std::string& message) const {
+        errors.push_back(cap.file + ": " + cap.key + ": " + message);
+    }
+};
+
+// The template must state every required input, and may state optional ones, in declaration
+// order, each statement "symbol = value".
+void check_template_order(const CapabilityDecl& cap, const QuestionText& t, std::string_view q,
+                          const ErrorSink& error) {
+    std::size_t next = 0;
+    for (const Statement& s : t.statements) {
+        std::size_t found = next;
+        while (found < cap.inputs.size() && cap.inputs[found].symbol != s.name) {
+            if (cap.inputs[found].required) break;
+            ++found;
+        }
+        if (found == cap.inputs.size() || cap.inputs[found].symbol != s.name) {
+            error("the template \"" + std::string(q) + "\" states '" + s.name +
+                  "' where the declaration order wants " +
+                  (next < cap.inputs.size() ? "'" + cap.inputs[next].symbol + "'" : "no more"));
+            return;
+        }
+        next = found + 1;
+    }
+    for (; next < cap.inputs.size(); ++next)
+        if (cap.inputs[next].required) {
+            error("the template \"" + std::string(q) + "\" does not state " +
+                  cap.inputs[next].symbol);
+            return;
+        }
+}
+
+void check_stated(const CapabilityDecl& cap, const KindTable& kinds, std::string_view q,
+                  const StatedInputs& inputs, const ErrorSink& error) {
+    for (const auto& [symbol, value] : inputs) {
+        const InputDecl* input = cap.input(symbol);
+        if (input == nullptr) {
+            error("\"" + std::string(q) + "\" states '" + symbol + "', which is not an input");
+            continue;
+        }
+        std::string problem = engine_reading_problem(*input, kinds, value);
+        if (!problem.empty())
+            error("\"" + std::string(q) + "\": the engine cannot read " + symbol + " = '" +
+                  value.text + "': " + problem);
+    }
+    for (const InputDecl& input : cap.inputs) {
+        if (!input.required) continue;
+        bool stated = false;
+        for (const auto& [symbol, value] : inputs) stated = stated || symbol == input.symbol;
+        if (!stated)
+            error("\"" + std::string(q) + "\" does not state the required " + input.symbol);
+    }
+}
+
+}  // namespace
+
+StatedReading read_stated_inputs(const CapabilityDecl& cap, const KindTable& kinds,
+                                 std::string_view question) {
+    StatedReading out;
+    QuestionText parsed = read_question(question);
+    if (parsed.statements.empty()) {
+        out.error = "no statement \"symbol = value\" to read";
+        return out;
+    }
+    for (const Statement& s : parsed.statements) {
+        const InputDecl* input = cap.input(s.name);
+        if (input == nullptr) {
+            out.error = "'" + s.name + "' is not an input";
+            return out;
+        }
+        DerivedValue value = derive_stated_value(*input, kinds, s.value);
+        if (!value.value) {
+            out.error = value.error;
+            return out;
+        }
+        for (const auto& [symbol, v] : out.inputs)
+            if (symbol == s.name) {
+                out.error = "'" + s.name + "' is stated twice";
+                return out;
+            }
+        out.inputs.emplace_back(s.name, *value.value);
+    }
+    return out;
+}
+
+CapabilityForms build_capability_forms(const CapabilityDecl& cap, const KindTable& kinds,
+                                       std::vector<std::string>& errors) {
+    ErrorSink error{cap, errors};
+    CapabilityForms out;
+    if (cap.templates.size() != 2) {
+        error("needs exactly two templates, has " + std::to_string(cap.templates.size()));
+        return out;
+    }
+    const std::string& first = cap.templates[0];
+    QuestionText first_parsed = read_question(first);
+    for (const std::string& t : cap.templates) {
+        QuestionText parsed = read_question(t);
+        if (parsed.heading.empty() || parsed.statements.empty()) {
+            error("the template \"" + t + "\" is not \"Heading: symbol = value, ...\"");
+            return out;
+        }
+        check_template_order(cap, parsed, t, error);
+    }
+    if (first_parsed.statements.size() < 1) return out;
+
+    std::vector<std::string> rest;
+    for (std::size_t i = 1; i < first_parsed.statements.size(); ++i)
+        rest.push_back(first_parsed.statements[i].text);
+    out.questions = {cap.templates[0], cap.templates[1], join_question(first_parsed.heading, rest),
+                     first + ", zz = 1"};
+    std::vector<std::string> outcomes = {"SOLVED", "SOLVED", "NEEDS_INPUT", "UNRECOGNIZED_FORMAT"};
+    for (const ExtraQuestion& extra : cap.extra_questions) {
+        if (extra.outcome != "SOLVED" && extra.outcome != "INVALID_INPUT")
+            error("the extra question \"" + extra.q + "\" has the outcome '" + extra.outcome +
+                  "' (SOLVED or INVALID_INPUT)");
+        out.questions.push_back(extra.q);
+        outcomes.push_back(extra.outcome);
+    }
+    for (std::size_t i = 0; i < out.questions.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (out.questions[i] == out.questions[j])
+                error("the question \"" + out.questions[i] + "\" occurs twice");
+    for (const auto& [q, inputs] : cap.stated_inputs) {
+        bool solved_question = false;
+        for (std::size_t i = 0; i < out.questions.size(); ++i)
+            solved_question = solved_question || (out.questions[i] == q && outcomes[i] == "SOLVED");
+        if (!solved_question)
+            error("stated_inputs names \"" + q + "\", which is not a SOLVED question of it");
+    }
+
+    for (std::size_t i = 0; i < out.questions.size(); ++i) {
+        Form form{out.questions[i], outcomes[i], {}, {}, {}};
+        if (form.outcome == "SOLVED") {
+            form.key = cap.key;
+            auto given = cap.stated_inputs.find(form.q);
+            if (given != cap.stated_inputs.end()) {
+                form.inputs = given->second;
+            } else {
+                StatedReading reading = read_stated_inputs(cap, kinds, form.q);
+                if (!reading.error.empty())
+                    error("\"" + form.q + "\": " + reading.error +
+                          " (give its inputs in stated_inputs)");
+                form.inputs = reading.inputs;
+            }
+            check_stated(cap, kinds, form.q, form.inputs, error);
+            form.checks = question_checks(cap, kinds, form.q, form.inputs);
+        }
+        out.forms.push_back(std::move(form));
+    }
+
+    DerivedExample example = derive_structured_example(cap, kinds, out.forms[0].inputs);
+    if (!example.error.empty()) {
+        error("structured example: " + example.error);
+    } else if (example.text != cap.structured_example) {
+        error("the structured example \"" + cap.structured_example +
+              "\" differs from the one the first template gives: \"" + example.text + "\"");
+    }
+    out.structured_example = example.text;
+    return out;
+}
+
+}  // namespace packgen

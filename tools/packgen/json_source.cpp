@@ -1,0 +1,17 @@
+#include "json_source.h"
+
+#include "json/json_read.h"
+
+namespace packgen {
+
+std::optional<ov::JsonValue> parse_source_json(const std::string& file, std::string_view text,
+                                               std::vector<std::string>& errors) {
+    ov::JsonReadResult r = ov::read_json(text);
+    if (!r.ok()) {
+        errors.push_back(file + ": " + r.error);
+        return std::nullopt;
+    }
+    return std::move(r.value);
+}
+
+}  // namespace packgen
