@@ -10,9 +10,13 @@
 // Every function here takes values of the owning module's kind and reads their blocks with
 // `payload<T>()`. Until a module is built, its functions live in py/waiting_*.cpp: the hooks
 // decline, and the rest cannot be reached (no value of the kind can be made) and stop fatally.
+#include <gmpxx.h>
+
 #include <compare>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "py/value.h"
 
@@ -28,6 +32,8 @@ std::partial_ordering mpf_compare(const PyValue& a, const PyValue& b);
 // The negation through the multiple-precision result rule: a Float below 54 bits, else an Mpf.
 PyValue mpf_negate(const PyValue& mpf);
 bool mpf_truthy(const PyValue& mpf);  // false only for zero
+// abs(): the magnitude (NaN stays NaN, either infinity +infinity) through the same result rule.
+PyValue mpf_abs(const PyValue& mpf);
 
 // Symbolic expressions and polynomials (pysym).
 std::optional<PyResult> sym_binop(const PyValue& a, const PyValue& b, const char* op);
@@ -45,9 +51,32 @@ bool poly_eq(const PyValue& a, const PyValue& b);
 // Equality when either operand is an Expr: both as exact symbolic numbers or expressions
 // (a Float at its exact binary value), structurally equal; false when either has no such form.
 bool expr_eq(const PyValue& a, const PyValue& b);
+// The exact value of an expression that is a plain rational number (int() truncates it exactly).
+std::optional<mpq_class> expr_rational_value(const PyValue& expr);
+// The numeric value of an expression that holds no symbol, when evaluation with no symbol values
+// succeeds (py_to_json writes it as a number, and the printed text otherwise).
+std::optional<double> expr_plain_value(const PyValue& expr);
+// The printed text of the polynomial's expression form (py_to_json writes it as a string).
+std::string poly_expr_text(const PyValue& poly);
+
+// Method calls (py_call_method hands a receiver of these kinds over with the method's name exactly
+// as the caller wrote it and the borrowed arguments; a missing argument is the method's own error).
+// Each answers every name, an unknown one with its own Unsupported error: "expression method .{}",
+// "polynomial method .{}" or "method .{} of a polynomial with irrational coefficients".
+PyResult expr_method(const PyValue& expr, std::string_view name, std::span<const PyValue> args);
+PyResult poly_method(const PyValue& poly, std::string_view name, std::span<const PyValue> args);
 
 // Regular expressions (pyre).
 std::string pattern_repr(const PyValue& pattern);  // "re.compile('...')"
 std::string match_repr(const PyValue& match);      // "<re.Match object; span=(s, e), match='...'>"
+// m[g]: a group by number (Int 0 .. groups-1) or by name (Str); None for a group that took no part
+// in the match; any other subscript, a Bool included, or a group that does not exist: `Index`.
+PyResult match_group(const PyValue& match, const PyValue& subscript);
+// Pattern methods ("sub", "match", "search", "split", "findall"; any other name: `Unsupported`
+// "re.{}") with their argument binding, and Match methods (any other name: `Unsupported`
+// "Match.{}"), as py_call_method hands them over.
+PyResult pattern_method(const PyValue& pattern, std::string_view name,
+                        std::span<const PyValue> args);
+PyResult match_method(const PyValue& match, std::string_view name, std::span<const PyValue> args);
 
 }  // namespace ov

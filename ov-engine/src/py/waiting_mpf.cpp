@@ -26,5 +26,8 @@ PyValue mpf_negate(const PyValue&) {
 bool mpf_truthy(const PyValue&) {
     not_built();
 }
+PyValue mpf_abs(const PyValue&) {
+    not_built();
+}
 
 }  // namespace ov

@@ -17,5 +17,14 @@ std::string pattern_repr(const PyValue&) {
 std::string match_repr(const PyValue&) {
     not_built();
 }
+PyResult match_group(const PyValue&, const PyValue&) {
+    not_built();
+}
+PyResult pattern_method(const PyValue&, std::string_view, std::span<const PyValue>) {
+    not_built();
+}
+PyResult match_method(const PyValue&, std::string_view, std::span<const PyValue>) {
+    not_built();
+}
 
 }  // namespace ov

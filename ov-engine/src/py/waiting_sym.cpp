@@ -41,5 +41,20 @@ bool poly_eq(const PyValue&, const PyValue&) {
 bool expr_eq(const PyValue&, const PyValue&) {
     not_built();
 }
+std::optional<mpq_class> expr_rational_value(const PyValue&) {
+    not_built();
+}
+std::optional<double> expr_plain_value(const PyValue&) {
+    not_built();
+}
+std::string poly_expr_text(const PyValue&) {
+    not_built();
+}
+PyResult expr_method(const PyValue&, std::string_view, std::span<const PyValue>) {
+    not_built();
+}
+PyResult poly_method(const PyValue&, std::string_view, std::span<const PyValue>) {
+    not_built();
+}
 
 }  // namespace ov
