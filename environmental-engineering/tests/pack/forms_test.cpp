@@ -73,12 +73,13 @@ TEST(PackForms, StatedValuesAreWrittenAsTheEngineReadsThem) {
     }
 }
 
-TEST(PackForms, BumpMovesTheLastMantissaDigit) {
+TEST(PackForms, BumpMovesTheLastSignificantDigit) {
     const std::pair<const char*, const char*> cases[] = {
-        {"0.14", "0.15"}, {"1.8e-05", "1.9e-05"}, {"9", "8"}, {"0.9", "0.8"}, {"100", "101"},
-        {"0", "1"},       {"2.5E3", "2.6E3"},
+        {"0.14", "0.15"}, {"1.8e-05", "1.9e-05"}, {"9", "8"}, {"0.9", "0.8"},
+        {"250", "260"},   {"1000000", "2000000"}, {"0", "1"}, {"2.5E3", "2.6E3"},
+        {"1.0", "1.1"},   {"-40", "-50"},
     };
-    for (auto [from, to] : cases) EXPECT_EQ(packgen::bump_last_digit(from), to) << from;
+    for (auto [from, to] : cases) EXPECT_EQ(packgen::bump_significant_digit(from), to) << from;
 }
 
 // The forms of the fixture as the pack writes them.
@@ -136,9 +137,9 @@ TEST(PackForms, SolvedFormsStateTheirInputsAndOneCheckPerNumber) {
         {"Fixture mix: L = 2 km, N = 3, cls = a, v = [1, 2.6], T = 10 d",
          ov::JsonValue::object(
              {{"L", "2 km"}, {"N", 3}, {"T", "10 day"}, {"cls", "a"}, {"v", "[1, 2.6]"}})},
-        {"Fixture mix: L = 2 km, N = 3, cls = a, v = [1, 2.5], T = 11 d",
+        {"Fixture mix: L = 2 km, N = 3, cls = a, v = [1, 2.5], T = 20 d",
          ov::JsonValue::object(
-             {{"L", "2 km"}, {"N", 3}, {"T", "11 day"}, {"cls", "a"}, {"v", "[1, 2.5]"}})},
+             {{"L", "2 km"}, {"N", 3}, {"T", "20 day"}, {"cls", "a"}, {"v", "[1, 2.5]"}})},
     };
     const ov::JsonValue& got = *mix.find("checks");
     ASSERT_EQ(got.size(), std::size(checks));
@@ -155,8 +156,8 @@ TEST(PackForms, SolvedFormsStateTheirInputsAndOneCheckPerNumber) {
                                      {"m_fuel", "36 t/h"}}));
     const ov::JsonValue& eta_check = *percent.find("checks")->item(2);
     EXPECT_EQ(eta_check.find("q")->as_string(),
-              "SO2 emission from fuel sulfur: m_fuel = 36 t/h, S = 2%, eta = 91%");
-    EXPECT_EQ(eta_check.find("inputs")->find("eta")->number_text(), "0.91");
+              "SO2 emission from fuel sulfur: m_fuel = 36 t/h, S = 2%, eta = 80%");
+    EXPECT_EQ(eta_check.find("inputs")->find("eta")->number_text(), "0.8");
 }
 
 TEST(PackForms, ProceduresCarryEveryMember) {
