@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "coerce/coerce_input.h"
 #include "engine/quantity_reading.h"
 #include "engine/request.h"
 #include "json/json_read.h"
@@ -58,34 +59,14 @@ std::optional<ExampleCall> read_example(std::string_view text) {
     return call;
 }
 
-// Why the engine would refuse `value` for `spec`, or an empty text.
+// Why the engine would refuse `value` for `spec`, or an empty text: numbers as the number road
+// of solve reads them, every other type through the engine's own coercion.
 std::string reading_problem(const ov::Model& m, const ov::InputSpec& spec,
                             const ov::InputValue& value) {
-    if (spec.type == "choice") {
-        if (!value.is_text()) return "a choice that is not a text";
-        for (const std::string& c : spec.choices)
-            if (c == value.as_text()) return {};
-        return "not a declared choice";
+    if (spec.type != "number") {
+        ov::CoerceResult r = ov::coerce_input(spec, value);
+        return r.ok() ? "" : (r.mismatch() ? "a value of another type" : r.message);
     }
-    if (spec.type == "integer") {
-        if (!value.is_integer()) return "not a whole number";
-        double n = static_cast<double>(value.as_integer());
-        if ((spec.min && n < spec.min->value) || (spec.max && n > spec.max->value))
-            return "out of bounds";
-        return {};
-    }
-    if (spec.type == "vector") {
-        if (!value.is_json() || !value.as_json().is_array()) return "not a list";
-        for (const ov::JsonValue& item : value.as_json().as_array())
-            if (!item.is_number() || !std::isfinite(item.as_double()))
-                return "a list entry that is not a number";
-        std::size_t n = value.as_json().size();
-        if ((spec.min_length && n < *spec.min_length) || (spec.max_length && n > *spec.max_length))
-            return "a list of the wrong length";
-        return {};
-    }
-    if (spec.type == "text") return value.is_text() ? "" : "not a text";
-    if (spec.type != "number") return "an unexpected type " + spec.type;
     const ov::Kind* kind = ov::find_kind(m, spec.kind);
     if (kind == nullptr) return ov::read_plain_number(value) ? "" : "not a bare number";
     std::optional<ov::QuantityText> q = ov::read_quantity_value(value, kind->unit);
@@ -93,8 +74,13 @@ std::string reading_problem(const ov::Model& m, const ov::InputSpec& spec,
     ov::UnitResult unit = ov::parse_unit(q->unit);
     if (!unit.unit) return "the unit '" + q->unit + "' does not read";
     if (!(unit.unit->dim == kind->dim)) return "the unit '" + q->unit + "' is of another kind";
-    if (q->unit != kind->unit) return "a unit other than the kind's SI unit";
     return {};
+}
+
+const ov::InputSpec* find_input(const ov::Capability& cap, std::string_view symbol) {
+    for (const ov::InputSpec& in : cap.inputs)
+        if (in.symbol == symbol) return &in;
+    return nullptr;
 }
 
 TEST(StructuredExamples, ReadAsCompleteRequests) {
@@ -107,11 +93,13 @@ TEST(StructuredExamples, ReadAsCompleteRequests) {
         ASSERT_TRUE(call.has_value());
         EXPECT_EQ(call->key, cap.key);
         for (const auto& [name, value] : call->inputs) {
-            const ov::InputSpec* spec = nullptr;
-            for (const ov::InputSpec& in : cap.inputs)
-                if (in.symbol == name) spec = &in;
+            const ov::InputSpec* spec = find_input(cap, name);
             ASSERT_NE(spec, nullptr) << name << " is not an input";
             EXPECT_EQ(reading_problem(m, *spec, value), "") << name;
+            // The example gives quantities in the kind's own SI unit.
+            if (const ov::Kind* kind = ov::find_kind(m, spec->kind); kind && value.is_text()) {
+                EXPECT_EQ(ov::read_quantity_value(value, kind->unit)->unit, kind->unit) << name;
+            }
         }
         for (const ov::InputSpec& in : cap.inputs) {
             bool given = false;
@@ -119,6 +107,35 @@ TEST(StructuredExamples, ReadAsCompleteRequests) {
             EXPECT_TRUE(given || !in.required) << in.symbol << " is required";
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The stated inputs of every SOLVED form are what a complete reading hands to solve.
+TEST(StatedInputs, EveryDocumentedReadingIsComplete) {
+    ov::PackLoad loaded = ov::load_pack(enveng::embedded_pack());
+    ASSERT_TRUE(loaded.model.has_value()) << loaded.error;
+    const ov::Model& m = *loaded.model;
+    std::size_t solved = 0;
+    for (const ov::JsonValue& form : m.forms) {
+        if (form.find("outcome")->as_string() != "SOLVED") continue;
+        ++solved;
+        SCOPED_TRACE(form.find("q")->as_string());
+        const ov::Capability* cap = ov::find_procedure(m, form.find("key")->as_string());
+        ASSERT_NE(cap, nullptr);
+        const ov::JsonValue& inputs = *form.find("inputs");
+        for (const ov::JsonMember& given : inputs.as_object()) {
+            const ov::InputSpec* spec = find_input(*cap, given.key);
+            ASSERT_NE(spec, nullptr) << given.key << " is not an input";
+            EXPECT_EQ(reading_problem(m, *spec, ov::input_value_from_json(given.value)), "")
+                << given.key;
+        }
+        for (const ov::InputSpec& in : cap->inputs)
+            EXPECT_TRUE(!in.required || inputs.find(in.symbol)) << in.symbol << " is required";
+    }
+    EXPECT_EQ(solved, 214u);
 }
 
 }  // namespace
