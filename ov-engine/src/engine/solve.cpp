@@ -1,0 +1,170 @@
+#include "engine/solve.h"
+
+#include <cmath>
+
+#include "coerce/coerce_input.h"
+#include "engine/formula_road.h"
+#include "engine/quantity_reading.h"
+#include "engine/tree_road.h"
+#include "pack/model.h"
+#include "units/parse_unit.h"
+
+namespace ov {
+namespace {
+
+Answer unknown_capability(std::string_view key) {
+    return error_answer(kInvalidInput, "unknown capability '" + std::string(key) + "'");
+}
+
+const InputSpec* find_input(const Capability& capability, std::string_view symbol) {
+    for (const InputSpec& spec : capability.inputs) {
+        if (spec.symbol == symbol) return &spec;
+    }
+    return nullptr;
+}
+
+Answer undeclared_input(const Capability& capability, std::string_view name) {
+    std::string message = "'" + std::string(name) + "' is not an input of " + capability.key +
+                          ". It takes: ";
+    for (std::size_t i = 0; i < capability.inputs.size(); ++i) {
+        if (i) message += ", ";
+        message += capability.inputs[i].symbol + " (" + capability.inputs[i].meaning + ")";
+    }
+    message += '.';
+    return error_answer(kInvalidInput, std::move(message));
+}
+
+// The number table and the SI list in one: one entry per name in the order of first arrival,
+// holding the name's latest value.
+void record_number(SiList& numbers, const std::string& name, double value) {
+    for (auto& [symbol, si] : numbers) {
+        if (symbol == name) {
+            si = value;
+            return;
+        }
+    }
+    numbers.emplace_back(name, value);
+}
+
+// The SI value of one number-road input, or the answer that refuses it.
+struct NumberRead {
+    double si = 0.0;
+    std::optional<Answer> refusal;
+};
+
+NumberRead read_number_input(const Model& model, const InputSpec& spec, const std::string& name,
+                             const InputValue& value) {
+    const Kind* kind = spec.kind == "number" ? nullptr : find_kind(model, spec.kind);
+    if (!kind) {
+        if (auto x = read_plain_number(value)) return {*x, std::nullopt};
+        return {0.0, error_answer(kInvalidInput,
+                                  name + "=" + display_input_value(value) + " is not a number.")};
+    }
+    auto quantity = read_quantity_value(value, kind->unit);
+    if (!quantity) return {0.0, cannot_read_value(name, value, *kind)};
+    UnitResult unit = parse_unit(quantity->unit);
+    if (!unit.unit) return {0.0, cannot_read_value(name, value, *kind)};
+    if (unit.unit->dim != kind->dim) {
+        return {0.0, error_answer(kInvalidInput, name + " is a " + kind_words(kind->name) +
+                                                     ": its unit must be like " + kind->unit +
+                                                     ", not '" + quantity->unit + "'.")};
+    }
+    double si = quantity->number * unit.unit->factor;
+    if (!kind->difference) si += unit.unit->offset;
+    return {si, std::nullopt};
+}
+
+std::optional<Answer> missing_inputs(const Capability& capability, const KeywordMap& given) {
+    std::string symbols;
+    std::string meanings;
+    for (const InputSpec& spec : capability.inputs) {
+        if (!spec.required || given.contains(spec.symbol)) continue;
+        if (!symbols.empty()) {
+            symbols += ", ";
+            meanings += "; ";
+        }
+        symbols += spec.symbol;
+        meanings += spec.meaning;
+    }
+    if (symbols.empty()) return std::nullopt;
+    return error_answer(kNeedsInput, capability.key + " needs " + symbols + " (" + meanings +
+                                         "). Example: " + capability.structured_example + ".");
+}
+
+std::optional<Answer> check_whole_numbers(const Capability& capability, const SiList& numbers) {
+    for (const InputSpec& spec : capability.inputs) {
+        if (spec.kind != "integer") continue;
+        for (const auto& [symbol, value] : numbers) {
+            // NaN is refused; an infinity equals its own truncation and passes.
+            if (symbol == spec.symbol && !(std::trunc(value) == value)) {
+                return invalid_input_answer(capability, numbers,
+                                            spec.symbol + " must be a whole number");
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+Answer call_native_hook(const Model& model, const Capability& capability, const KeywordMap& inputs,
+                        SiList si) {
+    if (!model.native_hook) return internal_error_answer();
+    NativeOutcome outcome = model.native_hook(capability.key, inputs);
+    if (auto* invalid = std::get_if<NativeOutcome::Invalid>(&outcome.result)) {
+        return invalid_input_answer(capability, std::move(si), invalid->message);
+    }
+    auto* computed = std::get_if<NativeOutcome::Computed>(&outcome.result);
+    if (!computed) return internal_error_answer();
+    auto values = outputs_to_answer_values(std::move(computed->outputs), capability, model);
+    return solved_answer(model, capability, std::move(values), computed->residual, std::move(si));
+}
+
+}  // namespace
+
+Answer solve(const Model& model, std::string_view key, const RequestInputs& inputs,
+             const std::optional<std::string>& target) {
+    if (find_procedure(model, key)) return solve_procedure(model, key, inputs);
+    if (const Relation* relation = find_formula(model, key)) {
+        return solve_formula(model, *relation, inputs, target);
+    }
+    return unknown_capability(key);
+}
+
+Answer solve_procedure(const Model& model, std::string_view key, const RequestInputs& inputs) {
+    const Capability* capability = find_procedure(model, key);
+    if (!capability) return unknown_capability(key);
+
+    SiList numbers;
+    KeywordMap keywords;
+    for (const auto& [name, value] : inputs) {
+        const InputSpec* spec = find_input(*capability, name);
+        if (!spec) return undeclared_input(*capability, name);
+        if (spec->type.empty() || spec->type == "number") {
+            NumberRead read = read_number_input(model, *spec, name, value);
+            if (read.refusal) return std::move(*read.refusal);
+            record_number(numbers, name, read.si);
+            keywords.insert_or_assign(name, TypedInput::make_number(read.si));
+            continue;
+        }
+        if (spec->type != "choice" && !capability->native) {
+            return error_answer(kInvalidInput, name + ": a " + spec->type +
+                                                   " input is not supported by this build.");
+        }
+        CoerceResult coerced = coerce_input(*spec, value);
+        if (coerced.mismatch()) {
+            return error_answer(kInvalidInput, name + ": expected a " + spec->type + ", got " +
+                                                   display_input_value(value) + ".");
+        }
+        if (!coerced.ok()) return error_answer(kInvalidInput, std::move(coerced.message) + ".");
+        keywords.insert_or_assign(name, std::move(*coerced.input));
+    }
+
+    if (auto missing = missing_inputs(*capability, keywords)) return std::move(*missing);
+    if (auto refused = check_whole_numbers(*capability, numbers)) return std::move(*refused);
+    if (auto refused = check_conditions(*capability, numbers)) return std::move(*refused);
+    if (capability->native) {
+        return call_native_hook(model, *capability, keywords, std::move(numbers));
+    }
+    return solve_from_trees(model, *capability, std::move(numbers));
+}
+
+}  // namespace ov
