@@ -211,6 +211,8 @@ PyResult arith_rest(Op op, const PyValue& a, const PyValue& b) {
     if (auto answer = offer_hooks(a, b, op_text(op))) return std::move(*answer);
 
     if (op == Op::Sub && is_list_or_set(a) && is_list_or_set(b)) return set_difference(a, b);
+    if (a.is(PyKind::Float) && b.is(PyKind::Float))
+        return new_float(apply(op, a.as_float(), b.as_float()));
 
     if (a.is_small_int() && b.is_small_int())
         return small_int_arith(op, a.small_int(), b.small_int());
@@ -254,28 +256,27 @@ PyResult arith_rest(Op op, const PyValue& a, const PyValue& b) {
     return unsupported_operand(op_text(op));
 }
 
-PyResult arith(Op op, const PyValue& a, const PyValue& b) {
-    if (!work_step()) [[unlikely]]
-        return detail::work_limit_error();
-    if (a.is(PyKind::Float) && b.is(PyKind::Float)) {
-        return new_float(apply(op, a.as_float(), b.as_float()));
-    }
-    if (a.is_small_int() && b.is_small_int())
-        return small_int_arith(op, a.small_int(), b.small_int());
-    return arith_rest(op, a, b);
-}
-
 }  // namespace
 
-PyResult py_add(const PyValue& a, const PyValue& b) {
-    return arith(Op::Add, a, b);
+namespace detail {
+
+PyResult py_add_rest(const PyValue& a, const PyValue& b) {
+    return arith_rest(Op::Add, a, b);
 }
-PyResult py_sub(const PyValue& a, const PyValue& b) {
-    return arith(Op::Sub, a, b);
+PyResult py_sub_rest(const PyValue& a, const PyValue& b) {
+    return arith_rest(Op::Sub, a, b);
 }
-PyResult py_mul(const PyValue& a, const PyValue& b) {
-    return arith(Op::Mul, a, b);
+PyResult py_mul_rest(const PyValue& a, const PyValue& b) {
+    return arith_rest(Op::Mul, a, b);
 }
+PyResult work_limit_result() {
+    return work_limit_error();
+}
+PyResult zero_division_result() {
+    return PyError::ZeroDivision();
+}
+
+}  // namespace detail
 
 ComplexParts complex_mul(ComplexParts x, ComplexParts y) {
     return {x.re * y.re - x.im * y.im, x.re * y.im + x.im * y.re};
@@ -297,9 +298,9 @@ Result<ComplexParts> complex_div(ComplexParts x, ComplexParts y) {
     return ComplexParts{NAN, NAN};  // a NaN in the divisor
 }
 
-namespace {
+namespace detail {
 
-PyResult truediv_rest(const PyValue& a, const PyValue& b) {
+PyResult py_truediv_rest(const PyValue& a, const PyValue& b) {
     if (auto answer = offer_hooks(a, b, "/")) return std::move(*answer);
 
     if (a.is(PyKind::Complex) || b.is(PyKind::Complex)) {
@@ -345,18 +346,7 @@ PyResult truediv_rest(const PyValue& a, const PyValue& b) {
     return unsupported_operand("/");
 }
 
-}  // namespace
-
-PyResult py_truediv(const PyValue& a, const PyValue& b) {
-    if (!work_step()) [[unlikely]]
-        return detail::work_limit_error();
-    if (a.is(PyKind::Float) && b.is(PyKind::Float)) {
-        const double y = b.as_float();
-        if (y == 0.0) return PyError::ZeroDivision();
-        return new_float(a.as_float() / y);
-    }
-    return truediv_rest(a, b);
-}
+}  // namespace detail
 
 PyResult py_neg(const PyValue& a) {
     switch (a.kind()) {

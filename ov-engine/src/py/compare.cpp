@@ -219,11 +219,7 @@ bool needs_exact(const PyValue& a, const PyValue& b) {
 
 }  // namespace
 
-Result<bool> py_lt(const PyValue& a, const PyValue& b) {
-    if (!work_step()) [[unlikely]]
-        return detail::work_limit_error();
-    if (a.is(PyKind::Float) && b.is(PyKind::Float)) return a.as_float() < b.as_float();
-    if (a.is(PyKind::Int) && b.is(PyKind::Int)) return a.as_int() < b.as_int();
+Result<bool> detail::py_lt_rest(const PyValue& a, const PyValue& b) {
     if (a.is(PyKind::Set) || b.is(PyKind::Set)) {
         if (!a.is(PyKind::Set) || !b.is(PyKind::Set)) return unsupported_operand("<");
         return py_set_subset(a.list_cell(), b.list_cell()) &&
@@ -239,11 +235,7 @@ Result<bool> py_lt(const PyValue& a, const PyValue& b) {
     return order == partial_ordering::less;
 }
 
-Result<bool> py_le(const PyValue& a, const PyValue& b) {
-    if (!work_step()) [[unlikely]]
-        return detail::work_limit_error();
-    if (a.is(PyKind::Float) && b.is(PyKind::Float)) return a.as_float() <= b.as_float();
-    if (a.is(PyKind::Int) && b.is(PyKind::Int)) return a.as_int() <= b.as_int();
+Result<bool> detail::py_le_rest(const PyValue& a, const PyValue& b) {
     if (a.is(PyKind::Set) || b.is(PyKind::Set)) {
         if (!a.is(PyKind::Set) || !b.is(PyKind::Set)) return unsupported_operand("<=");
         return py_set_subset(a.list_cell(), b.list_cell());
@@ -259,6 +251,10 @@ Result<bool> py_le(const PyValue& a, const PyValue& b) {
     }
     OV_TRY(order, py_cmp(a, b));
     return order != partial_ordering::greater;
+}
+
+Result<bool> detail::work_limit_bool() {
+    return detail::work_limit_error();
 }
 
 bool py_is(const PyValue& a, const PyValue& b) {

@@ -9,12 +9,34 @@
 #include <compare>
 
 #include "py/value.h"
+#include "py/work.h"
 
 namespace ov {
 
 bool py_eq(const PyValue& a, const PyValue& b);
-Result<bool> py_lt(const PyValue& a, const PyValue& b);
-Result<bool> py_le(const PyValue& a, const PyValue& b);
+
+namespace detail {
+// The rules after the work step, for everything but the inline fast paths below.
+Result<bool> py_lt_rest(const PyValue& a, const PyValue& b);
+Result<bool> py_le_rest(const PyValue& a, const PyValue& b);
+[[gnu::cold]] Result<bool> work_limit_bool();
+}  // namespace detail
+
+inline Result<bool> py_lt(const PyValue& a, const PyValue& b) {
+    if (!work_step()) [[unlikely]]
+        return detail::work_limit_bool();
+    if (a.is(PyKind::Float) && b.is(PyKind::Float)) return a.as_float() < b.as_float();
+    if (a.is(PyKind::Int) && b.is(PyKind::Int)) return a.as_int() < b.as_int();
+    return detail::py_lt_rest(a, b);
+}
+
+inline Result<bool> py_le(const PyValue& a, const PyValue& b) {
+    if (!work_step()) [[unlikely]]
+        return detail::work_limit_bool();
+    if (a.is(PyKind::Float) && b.is(PyKind::Float)) return a.as_float() <= b.as_float();
+    if (a.is(PyKind::Int) && b.is(PyKind::Int)) return a.as_int() <= b.as_int();
+    return detail::py_le_rest(a, b);
+}
 
 // The shared exact ordering: less, equivalent or greater (never unordered). Errors: `Type`
 // "'<' not supported" for unrelated kinds, `Unsupported` "nan" for a NaN, `Unsupported`

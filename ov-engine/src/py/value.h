@@ -31,6 +31,7 @@
 // from `Block`, are wrapped with `PyValue::from_block` and read back with `payload<T>()`.
 #include <gmpxx.h>
 
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
@@ -125,11 +126,13 @@ struct FunctionBlock;
 
 class PyValue {
   public:
-    PyValue() noexcept : tag_(PyKind::None) { u_.h = {nullptr, 0}; }
-    PyValue(const PyValue& other) noexcept : tag_(other.tag_), u_(other.u_) {
+    PyValue() noexcept : tag_(PyKind::None) { u_.w = Words{0, 0}; }
+    PyValue(const PyValue& other) noexcept : tag_(other.tag_) {
+        u_.w = other.u_.w;
         if (holds_block()) retain_block(u_.h.block);
     }
-    PyValue(PyValue&& other) noexcept : tag_(other.tag_), u_(other.u_) {
+    PyValue(PyValue&& other) noexcept : tag_(other.tag_) {
+        u_.w = other.u_.w;
         other.tag_ = PyKind::None;
     }
     PyValue& operator=(const PyValue& other) noexcept {
@@ -148,7 +151,9 @@ class PyValue {
     }
     void swap(PyValue& other) noexcept {
         std::swap(tag_, other.tag_);
-        std::swap(u_, other.u_);
+        const Words w = u_.w;
+        u_.w = other.u_.w;
+        other.u_.w = w;
     }
 
     PyKind kind() const noexcept { return tag_; }
@@ -162,7 +167,7 @@ class PyValue {
     // Accessors. Asking a value for a payload of another kind is a broken invariant (FatalStop).
     bool as_bool() const {
         check(PyKind::Bool);
-        return u_.b;
+        return u_.i != 0;
     }
     std::int64_t as_int() const {
         check(PyKind::Int);
@@ -172,7 +177,7 @@ class PyValue {
     std::int64_t small_int() const {
         if (tag_ == PyKind::Int) return u_.i;
         check(PyKind::Bool);
-        return u_.b ? 1 : 0;
+        return u_.i;
     }
     double as_float() const {
         check(PyKind::Float);
@@ -203,33 +208,32 @@ class PyValue {
     static PyValue from_block(PyKind kind, Block* block) noexcept {
         PyValue v;
         v.tag_ = kind;
-        v.u_.h.block = block;
-        v.u_.h.len = 0;
+        v.u_.w = Words{reinterpret_cast<std::uintptr_t>(block), 0};
         return v;
     }
 
     static PyValue make_bool(bool b) noexcept {
         PyValue v;
         v.tag_ = PyKind::Bool;
-        v.u_.b = b;
+        v.u_.w = Words{b ? 1u : 0u, 0};
         return v;
     }
     static PyValue make_int(std::int64_t i) noexcept {
         PyValue v;
         v.tag_ = PyKind::Int;
-        v.u_.i = i;
+        v.u_.w = Words{static_cast<std::uint64_t>(i), 0};
         return v;
     }
     static PyValue make_float(double f) noexcept {
         PyValue v;
         v.tag_ = PyKind::Float;
-        v.u_.f = f;
+        v.u_.w = Words{std::bit_cast<std::uint64_t>(f), 0};
         return v;
     }
     static PyValue make_complex(double re, double im) noexcept {
         PyValue v;
         v.tag_ = PyKind::Complex;
-        v.u_.c = ComplexParts{re, im};
+        v.u_.w = Words{std::bit_cast<std::uint64_t>(re), std::bit_cast<std::uint64_t>(im)};
         return v;
     }
     static PyValue make_str(StrBlock* block, std::uint64_t byte_length) noexcept;
@@ -240,9 +244,18 @@ class PyValue {
     }
 
   private:
+    // The payload is written and copied as one 16-byte unit: a value built with two 8-byte stores
+    // and then copied as one 16-byte load would stall store forwarding on every operation.
+#if defined(__GNUC__)
+    typedef std::uint64_t Words __attribute__((vector_size(16), aligned(8)));
+#else
+    struct Words {
+        std::uint64_t lo, hi;
+    };
+#endif
     union Payload {
-        bool b;
-        std::int64_t i;
+        Words w;
+        std::int64_t i;  // Bool (0 or 1) and Int
         double f;
         ComplexParts c;
         struct {
@@ -440,8 +453,7 @@ const char* type_name(const PyValue& value);
 inline PyValue PyValue::make_str(StrBlock* block, std::uint64_t byte_length) noexcept {
     PyValue v;
     v.tag_ = PyKind::Str;
-    v.u_.h.block = block;
-    v.u_.h.len = byte_length;
+    v.u_.w = Words{reinterpret_cast<std::uintptr_t>(block), byte_length};
     return v;
 }
 

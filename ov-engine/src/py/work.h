@@ -45,10 +45,11 @@ inline void set_work_limit_hit(bool hit) noexcept {
 // Counts one step: true while the counter stays within the limit; past it, sets the hit flag and
 // gives false (every later step fails the same way until the limit is raised).
 inline bool work_step() noexcept {
-    WorkCells& cells = detail::work_cells;
-    if (++cells.counter <= cells.limit) [[likely]]
+    // The cells are named directly, not through a reference: in large inlined bodies the
+    // sanitizer build's null check falsely reports a reference to this thread-local as null.
+    if (++detail::work_cells.counter <= detail::work_cells.limit) [[likely]]
         return true;
-    cells.limit_hit = true;
+    detail::work_cells.limit_hit = true;
     return false;
 }
 
