@@ -51,7 +51,9 @@ std::strong_ordering canonical_cmp(const SymExpr& a, const SymExpr& b) {
     return std::strong_ordering::equal;
 }
 
-bool sym_eq(const SymExpr& a, const SymExpr& b) { return canonical_cmp(a, b) == 0; }
+bool sym_eq(const SymExpr& a, const SymExpr& b) {
+    return canonical_cmp(a, b) == 0;
+}
 
 void sort_canonical(SymExprs& items) {
     if (items.size() > 20) {

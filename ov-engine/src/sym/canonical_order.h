@@ -5,9 +5,9 @@
 //   variant first:  1000 < pi < E < a < (any sum) < (any product) < (any power) < (any function)
 //                   < zoo < nan
 //   then contents:  -1 < 0 < 1/3;  X < a < ab < b;  2*x < 3*x;  x*y < x*y*z;  sin(z) < cos(a)
-#include <compare>
 #include <gmpxx.h>
 
+#include <compare>
 #include <vector>
 
 #include "sym/sym_expr.h"

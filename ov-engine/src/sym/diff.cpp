@@ -9,9 +9,15 @@ namespace {
 
 using F = SymFunction;
 
-SymExpr fn(F kind, const SymExpr& u) { return sym_function(kind, u); }
-SymExpr num(long v) { return SymExpr::integer(v); }
-SymExpr square(SymExpr a) { return sym_pow(std::move(a), num(2)); }
+SymExpr fn(F kind, const SymExpr& u) {
+    return sym_function(kind, u);
+}
+SymExpr num(long v) {
+    return SymExpr::integer(v);
+}
+SymExpr square(SymExpr a) {
+    return sym_pow(std::move(a), num(2));
+}
 
 // d f(u) / du, with u the argument.
 SymExpr outer_derivative(F kind, const SymExpr& u) {
@@ -91,9 +97,8 @@ SymExpr sym_diff(const SymExpr& e, std::string_view variable) {
             SymExpr dn = sym_diff(n, variable);
             if (!dn.is_zero()) {
                 // b**n * (n' log b + n b' / b)
-                return sym_mul({sym_pow(b, n),
-                                sym_add({sym_mul({std::move(dn), fn(F::Log, b)}),
-                                         sym_div(sym_mul({n, std::move(db)}), b)})});
+                return sym_mul({sym_pow(b, n), sym_add({sym_mul({std::move(dn), fn(F::Log, b)}),
+                                                        sym_div(sym_mul({n, std::move(db)}), b)})});
             }
             // n b**(n - 1) b'
             return sym_mul({n, sym_pow(b, sym_add({n, num(-1)})), std::move(db)});

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "num/big_to_double.h"
-#include "sym/big_int.h"
+#include "pyfrac/bigint.h"
 
 namespace ov {
 
@@ -16,7 +16,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // The two walks share one recursion; `strict` selects the float() rules, else sympy's.
 class Walk {
-public:
+  public:
     Walk(const SymLookup& lookup, bool strict) : lookup_(lookup), strict_(strict) {}
 
     EvalOutcome eval(const SymExpr& e) const {
@@ -25,7 +25,7 @@ public:
         return r;
     }
 
-private:
+  private:
     static EvalOutcome ok(double v) { return EvalOutcome::value_of(v); }
     static EvalOutcome fail(EvalFailure f) { return EvalOutcome::failure_of(f); }
     // The failure of a value without a real value: Domain for float(), NotReal for N().

@@ -25,7 +25,7 @@ enum class EvalFailure : std::uint8_t {
 };
 
 class EvalOutcome {
-public:
+  public:
     static EvalOutcome value_of(double v) { return EvalOutcome(v, EvalFailure::NotFinite, true); }
     static EvalOutcome failure_of(EvalFailure f) { return EvalOutcome(0.0, f, false); }
 
@@ -35,7 +35,7 @@ public:
     // Only for a failed outcome.
     EvalFailure failure() const { return failure_; }
 
-private:
+  private:
     EvalOutcome(double v, EvalFailure f, bool ok) : value_(v), failure_(f), ok_(ok) {}
     double value_;
     EvalFailure failure_;
@@ -44,16 +44,16 @@ private:
 
 // The value of a symbol by name, or nothing.
 class SymLookup {
-public:
+  public:
     virtual std::optional<double> value_of(std::string_view name) const = 0;
 
-protected:
+  protected:
     ~SymLookup() = default;
 };
 
 // The look-up that knows no symbol.
 class NoSymbols final : public SymLookup {
-public:
+  public:
     std::optional<double> value_of(std::string_view) const override { return std::nullopt; }
 };
 inline const NoSymbols NO_SYMBOLS{};

@@ -12,7 +12,9 @@ namespace {
 
 using F = SymFunction;
 
-SymExpr pi_over(long n) { return sym_div(SymExpr::pi(), SymExpr::integer(n)); }
+SymExpr pi_over(long n) {
+    return sym_div(SymExpr::pi(), SymExpr::integer(n));
+}
 
 // The rational k with a = k*pi, for pi itself, a product [c, pi] and the number 0.
 std::optional<mpq_class> pi_multiple(const SymExpr& a) {
@@ -197,4 +199,3 @@ SymExpr sym_function(SymFunction kind, SymExpr a) {
 }
 
 }  // namespace ov
-

@@ -16,7 +16,9 @@ void strip(Coefficients& v) {
     while (!v.empty() && sgn(v.back()) == 0) v.pop_back();
 }
 
-Poly with_generator_of(const Poly& p, Coefficients v) { return poly_new(p.generator, std::move(v)); }
+Poly with_generator_of(const Poly& p, Coefficients v) {
+    return poly_new(p.generator, std::move(v));
+}
 
 }  // namespace
 
@@ -25,7 +27,9 @@ Poly poly_new(SharedText generator, Coefficients v) {
     return Poly{std::move(v), std::move(generator), std::nullopt};
 }
 
-Coefficients clone_coeffs(const Coefficients& v) { return v; }
+Coefficients clone_coeffs(const Coefficients& v) {
+    return v;
+}
 
 Poly poly_add(const Poly& p, const Coefficients& q) {
     const auto& a = p.coefficients;

@@ -24,10 +24,11 @@ using Coefficients = std::vector<mpq_class>;
 
 // An immutable list of expressions shared by use count (not atomic: one thread).
 class SharedExprs {
-public:
+  public:
     explicit SharedExprs(SymExprs items) : block_(new Block{1, std::move(items)}) {}
     SharedExprs(const SharedExprs& other) noexcept : block_(other.block_) {
-        if (++block_->uses == 0) [[unlikely]] std::abort();
+        if (++block_->uses == 0) [[unlikely]]
+            std::abort();
     }
     SharedExprs(SharedExprs&& other) noexcept : block_(other.block_) { other.block_ = nullptr; }
     SharedExprs& operator=(SharedExprs other) noexcept {
@@ -42,7 +43,7 @@ public:
         return block_ == other.block_;
     }
 
-private:
+  private:
     struct Block {
         std::uint64_t uses;
         const SymExprs items;

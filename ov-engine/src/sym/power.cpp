@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "sym/big_int.h"
+#include "pyfrac/bigint.h"
 #include "sym/canonical_order.h"
 #include "sym/functions.h"
 #include "sym/sum_product.h"
@@ -36,8 +36,8 @@ std::optional<mpz_class> checked_int_pow(const mpz_class& m, std::uint64_t e) {
 
 // b**e for a rational b != 0 and a signed exponent, or nothing when too large.
 std::optional<mpq_class> checked_rational_pow(const mpq_class& b, std::int64_t e) {
-    const std::uint64_t magnitude = e < 0 ? 0 - static_cast<std::uint64_t>(e)
-                                          : static_cast<std::uint64_t>(e);
+    const std::uint64_t magnitude =
+        e < 0 ? 0 - static_cast<std::uint64_t>(e) : static_cast<std::uint64_t>(e);
     auto num = checked_int_pow(b.get_num(), magnitude);
     if (!num) return std::nullopt;
     auto den = checked_int_pow(b.get_den(), magnitude);
@@ -50,9 +50,13 @@ std::optional<mpq_class> checked_rational_pow(const mpq_class& b, std::int64_t e
 
 }  // namespace
 
-bool sym_is_one(const SymExpr& e) { return e.is_one(); }
+bool sym_is_one(const SymExpr& e) {
+    return e.is_one();
+}
 
-SymExpr sym_sqrt(SymExpr x) { return sym_pow(std::move(x), SymExpr::rational(1, 2)); }
+SymExpr sym_sqrt(SymExpr x) {
+    return sym_pow(std::move(x), SymExpr::rational(1, 2));
+}
 
 SymExprs pow_each_factor(std::span<const SymExpr> factors, const SymExpr& n) {
     SymExprs out;
@@ -70,7 +74,8 @@ PerfectPower extract_perfect_power(const mpz_class& n, unsigned long d) {
         if (mpz_divisible_ui_p(m.get_mpz_t(), p) == 0) continue;
         // Dividing by p**d while it divides is removing all factors p, then putting back the
         // count modulo d; this never forms p**d itself, however large d is.
-        const mp_bitcnt_t count = mpz_remove(rest.get_mpz_t(), m.get_mpz_t(), mpz_class(p).get_mpz_t());
+        const mp_bitcnt_t count =
+            mpz_remove(rest.get_mpz_t(), m.get_mpz_t(), mpz_class(p).get_mpz_t());
         const mp_bitcnt_t groups = count / d;
         if (groups == 0) continue;
         mpz_class back;

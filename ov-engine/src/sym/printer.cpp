@@ -60,7 +60,8 @@ std::string product_text(const SymExpr& e) {
     SymExprs numerator;
     SymExprs denominator;
     for (const SymExpr& f : rest) {
-        if (f.is(SymKind::Pow) && f.exponent().is_number() && sgn(f.exponent().number_value()) < 0) {
+        if (f.is(SymKind::Pow) && f.exponent().is_number() &&
+            sgn(f.exponent().number_value()) < 0) {
             denominator.push_back(sym_pow(f.base(), SymExpr::number(-f.exponent().number_value())));
         } else {
             numerator.push_back(f);
@@ -71,7 +72,8 @@ std::string product_text(const SymExpr& e) {
     const mpz_class& q = split.coefficient.get_den();
     const char* sign = sgn(p) < 0 ? "-" : "";
     std::vector<std::string> top;
-    if (!(mpz_cmpabs_ui(p.get_mpz_t(), 1) == 0 && !numerator.empty())) top.push_back(mpz_class(abs(p)).get_str());
+    if (!(mpz_cmpabs_ui(p.get_mpz_t(), 1) == 0 && !numerator.empty()))
+        top.push_back(mpz_class(abs(p)).get_str());
     format_factors(numerator, top);
     std::vector<std::string> bottom;
     if (q != 1) bottom.push_back(q.get_str());
@@ -181,8 +183,9 @@ SymExpr poly_as_expr(const Poly& poly) {
     for (std::size_t i = 0; i < poly.coefficients.size(); ++i) {
         const mpq_class& c = poly.coefficients[i];
         if (sgn(c) == 0) continue;
-        terms.push_back(sym_mul({SymExpr::number(c),
-                                 sym_pow(generator, SymExpr::number(mpq_class(static_cast<unsigned long>(i))))}));
+        terms.push_back(sym_mul(
+            {SymExpr::number(c),
+             sym_pow(generator, SymExpr::number(mpq_class(static_cast<unsigned long>(i))))}));
     }
     return sym_add(std::move(terms));
 }

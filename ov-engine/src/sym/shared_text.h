@@ -10,7 +10,7 @@
 namespace ov {
 
 class SharedText {
-public:
+  public:
     explicit SharedText(std::string_view text) : block_(new Block{1, std::string(text)}) {}
     SharedText(const SharedText& other) noexcept : block_(other.block_) { retain(); }
     SharedText(SharedText&& other) noexcept : block_(other.block_) { other.block_ = nullptr; }
@@ -31,14 +31,15 @@ public:
         return a.block_ == b.block_ || a.view() == b.view();
     }
 
-private:
+  private:
     struct Block {
         std::uint64_t uses;
         const std::string text;
     };
     void retain() noexcept {
         // A count that would wrap cannot be recovered from.
-        if (++block_->uses == 0) [[unlikely]] std::abort();
+        if (++block_->uses == 0) [[unlikely]]
+            std::abort();
     }
 
     Block* block_;

@@ -153,15 +153,21 @@ SymExpr sym_mul(SymExprs items) {
     return SymExpr::make_mul(std::move(factors));
 }
 
-SymExpr sym_mul_pair(SymExpr a, SymExpr b) { return sym_mul({std::move(a), std::move(b)}); }
+SymExpr sym_mul_pair(SymExpr a, SymExpr b) {
+    return sym_mul({std::move(a), std::move(b)});
+}
 
-SymExpr sym_add_pair(SymExpr a, SymExpr b) { return sym_add({std::move(a), std::move(b)}); }
+SymExpr sym_add_pair(SymExpr a, SymExpr b) {
+    return sym_add({std::move(a), std::move(b)});
+}
 
 SymExpr sym_sub_pair(SymExpr a, SymExpr b) {
     return sym_add({std::move(a), sym_neg(std::move(b))});
 }
 
-SymExpr sym_neg(SymExpr a) { return sym_mul({SymExpr::integer(-1), std::move(a)}); }
+SymExpr sym_neg(SymExpr a) {
+    return sym_mul({SymExpr::integer(-1), std::move(a)});
+}
 
 SymExpr sym_div(SymExpr a, SymExpr b) {
     return sym_mul({std::move(a), sym_pow(std::move(b), SymExpr::integer(-1))});

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "lib/fatal.h"
 
 namespace ov {
 
@@ -51,10 +52,8 @@ struct FunctionNode final : SymNode {
     const SymExpr argument;
 };
 
-// TODO(symbolic): fatal_stop once lib/fatal.h is on main.
 [[noreturn]] void wrong_variant(const char* wanted) {
-    (void)wanted;
-    std::abort();
+    fatal_stop(std::string("symbolic expression is not a ") + wanted);
 }
 
 }  // namespace
@@ -70,7 +69,7 @@ using detail::SymNode;
 namespace {
 
 constexpr std::array<const char*, kSymFunctionCount> kFunctionNames = {
-    "sin", "cos", "tan",  "sec",  "csc",  "cot", "asin", "acos",
+    "sin",  "cos",  "tan",  "sec",  "csc", "cot", "asin", "acos",
     "atan", "sinh", "cosh", "tanh", "exp", "log", "Abs",
 };
 
@@ -91,10 +90,13 @@ SymExpr::SymExpr() : node_(new NumberNode(mpq_class(0))) {}
 
 SymExpr::SymExpr(const SymExpr& other) noexcept : node_(other.node_) {
     // A count that would wrap cannot be recovered from.
-    if (++node_->uses == 0) [[unlikely]] std::abort();
+    if (++node_->uses == 0) [[unlikely]]
+        std::abort();
 }
 
-SymExpr::SymExpr(SymExpr&& other) noexcept : node_(other.node_) { other.node_ = nullptr; }
+SymExpr::SymExpr(SymExpr&& other) noexcept : node_(other.node_) {
+    other.node_ = nullptr;
+}
 
 SymExpr& SymExpr::operator=(SymExpr other) noexcept {
     std::swap(node_, other.node_);
@@ -110,19 +112,33 @@ SymExpr SymExpr::number(mpq_class value) {
     return SymExpr(new NumberNode(std::move(value)));
 }
 
-SymExpr SymExpr::integer(long value) { return SymExpr(new NumberNode(mpq_class(value))); }
+SymExpr SymExpr::integer(long value) {
+    return SymExpr(new NumberNode(mpq_class(value)));
+}
 
 SymExpr SymExpr::rational(long numerator, long denominator) {
     return number(mpq_class(mpz_class(numerator), mpz_class(denominator)));
 }
 
-SymExpr SymExpr::pi() { return SymExpr(new SymNode(SymKind::Pi)); }
-SymExpr SymExpr::e() { return SymExpr(new SymNode(SymKind::E)); }
-SymExpr SymExpr::complex_infinity() { return SymExpr(new SymNode(SymKind::ComplexInfinity)); }
-SymExpr SymExpr::nan() { return SymExpr(new SymNode(SymKind::NaN)); }
+SymExpr SymExpr::pi() {
+    return SymExpr(new SymNode(SymKind::Pi));
+}
+SymExpr SymExpr::e() {
+    return SymExpr(new SymNode(SymKind::E));
+}
+SymExpr SymExpr::complex_infinity() {
+    return SymExpr(new SymNode(SymKind::ComplexInfinity));
+}
+SymExpr SymExpr::nan() {
+    return SymExpr(new SymNode(SymKind::NaN));
+}
 
-SymExpr SymExpr::symbol(SharedText name) { return SymExpr(new SymbolNode(std::move(name))); }
-SymExpr SymExpr::symbol(std::string_view name) { return symbol(SharedText(name)); }
+SymExpr SymExpr::symbol(SharedText name) {
+    return SymExpr(new SymbolNode(std::move(name)));
+}
+SymExpr SymExpr::symbol(std::string_view name) {
+    return symbol(SharedText(name));
+}
 
 SymExpr SymExpr::make_add(SymExprs terms) {
     if (terms.size() < 2) detail::wrong_variant("sum of at least two terms");
@@ -142,7 +158,9 @@ SymExpr SymExpr::make_function(SymFunction kind, SymExpr argument) {
     return SymExpr(new FunctionNode(kind, std::move(argument)));
 }
 
-SymKind SymExpr::kind() const noexcept { return node_->kind; }
+SymKind SymExpr::kind() const noexcept {
+    return node_->kind;
+}
 
 bool SymExpr::is_integer() const noexcept {
     return is_number() && static_cast<const NumberNode&>(node()).value.get_den() == 1;

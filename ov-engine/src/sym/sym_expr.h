@@ -78,7 +78,7 @@ struct SymNode;
 }
 
 class SymExpr {
-public:
+  public:
     // The number 0.
     SymExpr();
     SymExpr(const SymExpr& other) noexcept;
@@ -125,7 +125,7 @@ public:
     // The same node (a copy of this handle), not merely equal structure.
     bool shares_node_with(const SymExpr& other) const noexcept { return node_ == other.node_; }
 
-private:
+  private:
     explicit SymExpr(detail::SymNode* node) noexcept : node_(node) {}
     const detail::SymNode& node() const noexcept { return *node_; }
 
@@ -133,6 +133,8 @@ private:
 };
 
 // The copy of an expression: shares every part.
-inline SymExpr clone_sym(const SymExpr& e) { return e; }
+inline SymExpr clone_sym(const SymExpr& e) {
+    return e;
+}
 
 }  // namespace ov

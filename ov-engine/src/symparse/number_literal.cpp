@@ -7,8 +7,12 @@ namespace ov {
 
 namespace {
 
-bool is_hex_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_hex_digit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+}
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool all_digits_of_base(std::string_view s, int base) {
     for (char c : s) {

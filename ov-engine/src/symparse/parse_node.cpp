@@ -24,7 +24,9 @@ ParseNodePtr ParseNode::make_float(double v) {
     return n;
 }
 
-ParseNodePtr ParseNode::make_constant() { return node(ParseKind::Constant); }
+ParseNodePtr ParseNode::make_constant() {
+    return node(ParseKind::Constant);
+}
 
 ParseNodePtr ParseNode::make_name(std::string_view name) {
     auto n = node(ParseKind::Name);

@@ -19,12 +19,12 @@ using ParseNodePtr = std::unique_ptr<ParseNode>;
 
 struct ParseNode {
     ParseKind kind;
-    mpz_class int_value;      // Int
-    double float_value = 0;   // Float
-    std::string name;         // Name; the callee of a Call
-    char op = 0;              // BinOp: '+', '-', '*', '/', '^' (power); Unary: '+', '-'
+    mpz_class int_value;                 // Int
+    double float_value = 0;              // Float
+    std::string name;                    // Name; the callee of a Call
+    char op = 0;                         // BinOp: '+', '-', '*', '/', '^' (power); Unary: '+', '-'
     std::vector<ParseNodePtr> children;  // BinOp: left, right; Unary: operand; Call: arguments
-    std::uint64_t cost = 0;   // Call: the keyword cost; Other: its cost
+    std::uint64_t cost = 0;              // Call: the keyword cost; Other: its cost
 
     static ParseNodePtr make_int(mpz_class v);
     static ParseNodePtr make_float(double v);

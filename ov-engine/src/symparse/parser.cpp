@@ -6,10 +6,10 @@
 namespace ov {
 
 const std::array<std::string_view, 35> PYTHON_KEYWORDS = {
-    "False", "None",   "True",    "and",      "as",       "assert", "async",  "await", "break",
-    "class", "continue", "def",   "del",      "elif",     "else",   "except", "finally", "for",
-    "from",  "global", "if",      "import",   "in",       "is",     "lambda", "nonlocal", "not",
-    "or",    "pass",   "raise",   "return",   "try",      "while",  "with",   "yield",
+    "False", "None",     "True",  "and",    "as",   "assert", "async",  "await",    "break",
+    "class", "continue", "def",   "del",    "elif", "else",   "except", "finally",  "for",
+    "from",  "global",   "if",    "import", "in",   "is",     "lambda", "nonlocal", "not",
+    "or",    "pass",     "raise", "return", "try",  "while",  "with",   "yield",
 };
 
 bool is_python_keyword(std::string_view name) {
@@ -22,19 +22,21 @@ bool is_python_keyword(std::string_view name) {
 namespace {
 
 // Far beyond what the reader's 300 characters can nest; it only protects direct callers.
-constexpr std::size_t kMaxDepth = 1000;
+constexpr std::size_t kMaxDepth = 600;
 
 class DepthGuard {
-public:
+  public:
     explicit DepthGuard(TokenCursor& c) : c_(c) { ++c_.depth; }
     ~DepthGuard() { --c_.depth; }
     bool too_deep() const { return c_.depth > kMaxDepth; }
 
-private:
+  private:
     TokenCursor& c_;
 };
 
-std::uint64_t cost(const ParseNodePtr& n) { return node_cost(*n); }
+std::uint64_t cost(const ParseNodePtr& n) {
+    return node_cost(*n);
+}
 
 bool expect_op_char(TokenCursor& c, std::string_view op) {
     if (!c.next_is_op(op)) return false;
@@ -42,8 +44,12 @@ bool expect_op_char(TokenCursor& c, std::string_view op) {
     return true;
 }
 
-bool next_is_for(const TokenCursor& c) { return c.next_is_name("for"); }
-bool next_is_close_paren(const TokenCursor& c) { return c.next_is_op(")"); }
+bool next_is_for(const TokenCursor& c) {
+    return c.next_is_name("for");
+}
+bool next_is_close_paren(const TokenCursor& c) {
+    return c.next_is_op(")");
+}
 
 ParseNodePtr parse_disjunction(TokenCursor& c);
 ParseNodePtr parse_bitwise_or(TokenCursor& c);
@@ -129,8 +135,12 @@ ParseNodePtr parse_inversion(TokenCursor& c) {
     return ParseNode::make_other(sum + operators + 1);
 }
 
-ParseNodePtr parse_conjunction(TokenCursor& c) { return parse_keyword_chain(c, "and", parse_inversion); }
-ParseNodePtr parse_disjunction(TokenCursor& c) { return parse_keyword_chain(c, "or", parse_conjunction); }
+ParseNodePtr parse_conjunction(TokenCursor& c) {
+    return parse_keyword_chain(c, "and", parse_inversion);
+}
+ParseNodePtr parse_disjunction(TokenCursor& c) {
+    return parse_keyword_chain(c, "or", parse_conjunction);
+}
 
 // A left-associative chain of one precedence level. Only + - * / build BinOp nodes.
 ParseNodePtr parse_binary_level(TokenCursor& c, std::initializer_list<std::string_view> ops,
@@ -157,9 +167,15 @@ ParseNodePtr parse_binary_level(TokenCursor& c, std::initializer_list<std::strin
 ParseNodePtr parse_term(TokenCursor& c) {
     return parse_binary_level(c, {"*", "/", "//", "%", "@"}, parse_factor);
 }
-ParseNodePtr parse_sum(TokenCursor& c) { return parse_binary_level(c, {"+", "-"}, parse_term); }
-ParseNodePtr parse_shift(TokenCursor& c) { return parse_binary_level(c, {"<<", ">>"}, parse_sum); }
-ParseNodePtr parse_bitwise_and(TokenCursor& c) { return parse_binary_level(c, {"&"}, parse_shift); }
+ParseNodePtr parse_sum(TokenCursor& c) {
+    return parse_binary_level(c, {"+", "-"}, parse_term);
+}
+ParseNodePtr parse_shift(TokenCursor& c) {
+    return parse_binary_level(c, {"<<", ">>"}, parse_sum);
+}
+ParseNodePtr parse_bitwise_and(TokenCursor& c) {
+    return parse_binary_level(c, {"&"}, parse_shift);
+}
 ParseNodePtr parse_bitwise_xor(TokenCursor& c) {
     return parse_binary_level(c, {"^"}, parse_bitwise_and);
 }

@@ -20,7 +20,7 @@ namespace ov {
 
 // The tokens and the index of the next one. The End token is never consumed.
 class TokenCursor {
-public:
+  public:
     explicit TokenCursor(const ExprTokens& tokens) : tokens_(tokens) {}
     const ExprToken& peek(std::size_t ahead = 0) const {
         const std::size_t i = index_ + ahead;
@@ -39,7 +39,7 @@ public:
     // Nesting of the recursive descent, as a guard for direct callers with long texts.
     std::size_t depth = 0;
 
-private:
+  private:
     const ExprTokens& tokens_;
     std::size_t index_ = 0;
 };

@@ -7,13 +7,28 @@ namespace ov {
 
 namespace {
 
-bool is_ascii_digit(char32_t c) { return c >= '0' && c <= '9'; }
-bool is_ascii_letter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_identifier_start(char32_t c) { return c == '_' || is_alphabetic(c); }
-bool is_identifier_part(char32_t c) { return c == '_' || is_alphabetic(c) || is_numeric(c); }
+bool is_ascii_digit(char32_t c) {
+    return c >= '0' && c <= '9';
+}
+bool is_ascii_letter(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool is_identifier_start(char32_t c) {
+    return c == '_' || is_alphabetic(c);
+}
+bool is_identifier_part(char32_t c) {
+    return c == '_' || is_alphabetic(c) || is_numeric(c);
+}
 bool is_string_prefix_char(char32_t c) {
     switch (c) {
-        case 'r': case 'R': case 'b': case 'B': case 'u': case 'U': case 'f': case 'F':
+        case 'r':
+        case 'R':
+        case 'b':
+        case 'B':
+        case 'u':
+        case 'U':
+        case 'f':
+        case 'F':
             return true;
         default:
             return false;
@@ -21,13 +36,13 @@ bool is_string_prefix_char(char32_t c) {
 }
 
 constexpr std::array<std::string_view, 5> kOps3 = {"**=", "//=", ">>=", "<<=", "..."};
-constexpr std::array<std::string_view, 19> kOps2 = {"**", "//", "<<", ">>", "<=", ">=", "==",
-                                                    "!=", "->", ":=", "+=", "-=", "*=", "/=",
-                                                    "%=", "&=", "|=", "^=", "@="};
+constexpr std::array<std::string_view, 19> kOps2 = {
+    "**", "//", "<<", ">>", "<=", ">=", "==", "!=", "->", ":=",
+    "+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "@="};
 constexpr std::string_view kOps1 = "+-*/%@&|^~<>()[]{},:.;=";
 
 class Tokenizer {
-public:
+  public:
     explicit Tokenizer(std::string_view text) {
         for (std::size_t pos = 0; pos < text.size();) chars_.push_back(next_code_point(text, pos));
     }
@@ -47,11 +62,13 @@ public:
             } else if (c == '#') {
                 while (pos_ < chars_.size() && chars_[pos_] != '\n') ++pos_;
             } else if (c == '\\') {
-                if (pos_ + 1 >= chars_.size() || (chars_[pos_ + 1] != '\r' && chars_[pos_ + 1] != '\n')) {
+                if (pos_ + 1 >= chars_.size() ||
+                    (chars_[pos_ + 1] != '\r' && chars_[pos_ + 1] != '\n')) {
                     return std::nullopt;
                 }
                 pos_ += 2;
-            } else if (is_ascii_digit(c) || (c == '.' && pos_ + 1 < chars_.size() && is_ascii_digit(chars_[pos_ + 1]))) {
+            } else if (is_ascii_digit(c) ||
+                       (c == '.' && pos_ + 1 < chars_.size() && is_ascii_digit(chars_[pos_ + 1]))) {
                 number();
             } else if (is_identifier_start(c)) {
                 if (!identifier()) return std::nullopt;
@@ -67,7 +84,7 @@ public:
         return std::move(tokens_);
     }
 
-private:
+  private:
     std::string text_of(std::size_t begin, std::size_t end) const {
         std::string out;
         for (std::size_t i = begin; i < end; ++i) append_utf8(out, chars_[i]);
@@ -117,7 +134,8 @@ private:
         const std::size_t length = pos_ - begin;
         if (pos_ < chars_.size() && (chars_[pos_] == '\'' || chars_[pos_] == '"') && length <= 2) {
             bool prefix = true;
-            for (std::size_t i = begin; i < pos_; ++i) prefix = prefix && is_string_prefix_char(chars_[i]);
+            for (std::size_t i = begin; i < pos_; ++i)
+                prefix = prefix && is_string_prefix_char(chars_[i]);
             if (prefix) {
                 if (!string_literal()) return false;
                 tokens_.push_back({ExprTokenKind::String, {}});
@@ -131,8 +149,8 @@ private:
     // Reads a string literal from its opening quote; false when it is not closed.
     bool string_literal() {
         const char32_t quote = chars_[pos_];
-        const bool triple = pos_ + 2 < chars_.size() && chars_[pos_ + 1] == quote &&
-                            chars_[pos_ + 2] == quote;
+        const bool triple =
+            pos_ + 2 < chars_.size() && chars_[pos_ + 1] == quote && chars_[pos_ + 2] == quote;
         pos_ += triple ? 3 : 1;
         while (pos_ < chars_.size()) {
             const char32_t c = chars_[pos_];
@@ -198,6 +216,8 @@ private:
 
 }  // namespace
 
-std::optional<ExprTokens> tokenize_expr(std::string_view text) { return Tokenizer(text).run(); }
+std::optional<ExprTokens> tokenize_expr(std::string_view text) {
+    return Tokenizer(text).run();
+}
 
 }  // namespace ov

@@ -23,7 +23,9 @@ void expect_texts(std::span<const Case> cases) {
     }
 }
 
-SymExpr d(const SymExpr& e) { return sym_diff(e, "x"); }
+SymExpr d(const SymExpr& e) {
+    return sym_diff(e, "x");
+}
 
 TEST(SymDiff, Derivatives) {
     using F = SymFunction;
@@ -91,7 +93,7 @@ TEST(SymExpand, DistributesProductsAndWholePowers) {
 }
 
 class Bindings final : public SymLookup {
-public:
+  public:
     explicit Bindings(std::map<std::string, double> v) : values_(std::move(v)) {}
     std::optional<double> value_of(std::string_view name) const override {
         auto it = values_.find(std::string(name));
@@ -99,7 +101,7 @@ public:
         return it->second;
     }
 
-private:
+  private:
     std::map<std::string, double> values_;
 };
 
@@ -130,10 +132,20 @@ TEST(SymEvaluate, StrictAndSympyWalks) {
         {"0**-1", pow(x(), n(-1)), {{"x", 0.0}}, {}, NotFinite, {}, NotFinite},
         {"csc(0)", fn(SymFunction::Csc, x()), {{"x", 0.0}}, {}, NotFinite, {}, NotFinite},
         {"asin(2)", fn(SymFunction::Asin, x()), {{"x", 2.0}}, {}, Domain, {}, NotReal},
-        {"pi/2 + E", add({div(pi(), n(2)), E()}), {}, 1.5707963267948966 + 2.718281828459045,
-         NotFinite, 1.5707963267948966 + 2.718281828459045, NotFinite},
+        {"pi/2 + E",
+         add({div(pi(), n(2)), E()}),
+         {},
+         1.5707963267948966 + 2.718281828459045,
+         NotFinite,
+         1.5707963267948966 + 2.718281828459045,
+         NotFinite},
         {"10**400", pow(n(10), n(400)), {}, {}, NotFinite, std::nan(""), NotFinite},
-        {"x**2**40 clamps", pow(x(), pow(n(2), n(40))), {{"x", 1.0}}, {}, NotFinite, 1.0,
+        {"x**2**40 clamps",
+         pow(x(), pow(n(2), n(40))),
+         {{"x", 1.0}},
+         {},
+         NotFinite,
+         1.0,
          NotFinite},
     };
     for (const Row& r : rows) {

@@ -8,8 +8,8 @@ namespace {
 TEST(CanonicalOrder, OrdersVariantsThenContents) {
     // Each row is strictly ascending.
     const std::vector<std::vector<SymExpr>> rows = {
-        {n(1000), pi(), E(), sym("a"), add({x(), n(1)}), mul({n(2), x()}), pow(x(), n(2)),
-         sin(x()), zoo(), nan()},
+        {n(1000), pi(), E(), sym("a"), add({x(), n(1)}), mul({n(2), x()}), pow(x(), n(2)), sin(x()),
+         zoo(), nan()},
         {n(-1), n(0), q(1, 3), q(1, 2), n(2)},
         {sym("X"), sym("a"), sym("ab"), sym("b"), sym("x"), sym("x1"), sym("y")},
         {mul({n(2), x()}), mul({n(3), x()})},
@@ -214,8 +214,8 @@ TEST(SymPower, ExtractsPerfectPowers) {
         long inside;
     };
     const Row rows[] = {
-        {1, 2, 1, 1}, {8, 2, 2, 2}, {72, 2, 6, 2}, {16, 3, 2, 2}, {64, 3, 4, 1},
-        {1024, 5, 4, 1}, {7, 2, 1, 7}, {3, 4000000000UL, 1, 3},
+        {1, 2, 1, 1},  {8, 2, 2, 2},    {72, 2, 6, 2}, {16, 3, 2, 2},
+        {64, 3, 4, 1}, {1024, 5, 4, 1}, {7, 2, 1, 7},  {3, 4000000000UL, 1, 3},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.n);

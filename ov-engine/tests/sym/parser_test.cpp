@@ -1,10 +1,11 @@
+#include "symparse/parser.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <sstream>
 #include <string>
 
-#include "symparse/parser.h"
 #include "symparse/tokens.h"
 
 namespace ov {
@@ -114,8 +115,8 @@ TEST(ExprParser, NodeCost) {
         std::uint64_t cost;
     };
     const Case cases[] = {
-        {"1", 1}, {"1.5", 1}, {"'s'", 1}, {"x", 2}, {"x + 1", 5}, {"-x", 4},
-        {"sin(x)", 5}, {"f(x, y=1)", 7}, {"f()", 3}, {"a // b", 6},
+        {"1", 1},  {"1.5", 1},    {"'s'", 1},       {"x", 2},   {"x + 1", 5},
+        {"-x", 4}, {"sin(x)", 5}, {"f(x, y=1)", 7}, {"f()", 3}, {"a // b", 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -135,11 +136,21 @@ TEST(ExprTokenizer, Tokens) {
         std::string out;
         for (const ExprToken& t : *tokens) {
             switch (t.kind) {
-                case ExprTokenKind::Number: out += "N:" + t.text + " "; break;
-                case ExprTokenKind::Name: out += "I:" + t.text + " "; break;
-                case ExprTokenKind::String: out += "S "; break;
-                case ExprTokenKind::Op: out += t.text + " "; break;
-                case ExprTokenKind::End: out += "End"; break;
+                case ExprTokenKind::Number:
+                    out += "N:" + t.text + " ";
+                    break;
+                case ExprTokenKind::Name:
+                    out += "I:" + t.text + " ";
+                    break;
+                case ExprTokenKind::String:
+                    out += "S ";
+                    break;
+                case ExprTokenKind::Op:
+                    out += t.text + " ";
+                    break;
+                case ExprTokenKind::End:
+                    out += "End";
+                    break;
             }
         }
         return out;
@@ -186,13 +197,13 @@ TEST(ExprTokenizer, NumberLiterals) {
         const char* want;  // "Int n", "Float v", "Constant" or "fails"
     };
     const Case cases[] = {
-        {"1_000", "Int 1000"},   {"1__0", "fails"},     {"1_", "fails"},
-        {"0777", "fails"},       {"00", "Int 0"},       {"0x_1f", "Int 31"},
-        {"0X1F", "Int 31"},      {"0o17", "Int 15"},    {"0b101", "Int 5"},
-        {"0b102", "fails"},      {"0x", "fails"},       {"1e5", "Float 100000"},
-        {"1E-2", "Float 0.01"},  {"1e", "fails"},       {"1.2.3", "fails"},
-        {".5", "Float 0.5"},     {"5.", "Float 5"},     {"1.j", "Constant"},
-        {"2j", "Constant"},      {"1e400", "Float inf"}, {"12abc", "fails"},
+        {"1_000", "Int 1000"},    {"1__0", "fails"},      {"1_", "fails"},
+        {"0777", "fails"},        {"00", "Int 0"},        {"0x_1f", "Int 31"},
+        {"0X1F", "Int 31"},       {"0o17", "Int 15"},     {"0b101", "Int 5"},
+        {"0b102", "fails"},       {"0x", "fails"},        {"1e5", "Float 100000"},
+        {"1E-2", "Float 0.01"},   {"1e", "fails"},        {"1.2.3", "fails"},
+        {".5", "Float 0.5"},      {"5.", "Float 5"},      {"1.j", "Constant"},
+        {"2j", "Constant"},       {"1e400", "Float inf"}, {"12abc", "fails"},
         {"1_e5", "Float 100000"},
     };
     for (const Case& c : cases) {
@@ -209,6 +220,12 @@ TEST(ExprTokenizer, NumberLiterals) {
         EXPECT_EQ(got, c.want);
     }
     EXPECT_EQ(read_number_literal("0.1")->float_value, 0.1);
+}
+
+TEST(ExprParser, NestingWithinTheReaderLimitParses) {
+    // 300 characters nest at most 150 parentheses or 299 signs.
+    EXPECT_EQ(parse(std::string(150, '(') + "x" + std::string(150, ')')), "x");
+    EXPECT_EQ(parse(std::string(299, '-') + "x").substr(0, 6), "Unary(");
 }
 
 TEST(ExprParser, DeepNestingFailsInsteadOfOverflowing) {

@@ -1,7 +1,8 @@
+#include "sym/poly.h"
+
 #include <gtest/gtest.h>
 
 #include "builders.h"
-#include "sym/poly.h"
 
 namespace ov::test {
 namespace {
