@@ -125,10 +125,12 @@ using PyStatus = Result<void>;
 #define OV_DETAIL_CONCAT(a, b) OV_DETAIL_CONCAT2(a, b)
 #define OV_DETAIL_TMP OV_DETAIL_CONCAT(ov_try_result_, __COUNTER__)
 
+// `var` names the value inside the result, without moving it out: a procedure's chain of
+// operations then reads each result where it was made. `return var;` still moves it.
 #define OV_DETAIL_TRY(tmp, var, expr)             \
     auto tmp = (expr);                            \
     if (!tmp.ok()) return std::move(tmp).error(); \
-    auto var = std::move(tmp).value()
+    auto&& var = std::move(tmp).value()
 
 #define OV_DETAIL_TRY_ASSIGN(tmp, var, expr)      \
     auto tmp = (expr);                            \
