@@ -31,8 +31,6 @@ double mpf_to_f64(const PyValue& mpf);
 std::partial_ordering mpf_compare(const PyValue& a, const PyValue& b);
 // The negation through the multiple-precision result rule: a Float below 54 bits, else an Mpf.
 PyValue mpf_negate(const PyValue& mpf);
-// The magnitude (NaN stays NaN, either infinity becomes +inf) through the same result rule.
-PyValue mpf_absolute(const PyValue& mpf);
 bool mpf_truthy(const PyValue& mpf);  // false only for zero
 // abs(): the magnitude (NaN stays NaN, either infinity +infinity) through the same result rule.
 PyValue mpf_abs(const PyValue& mpf);

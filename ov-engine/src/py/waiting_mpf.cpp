@@ -23,9 +23,6 @@ std::partial_ordering mpf_compare(const PyValue&, const PyValue&) {
 PyValue mpf_negate(const PyValue&) {
     not_built();
 }
-PyValue mpf_absolute(const PyValue&) {
-    not_built();
-}
 bool mpf_truthy(const PyValue&) {
     not_built();
 }
