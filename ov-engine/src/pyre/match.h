@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "py/hooks.h"
 #include "py/value.h"
 #include "pyre/pattern.h"
 
@@ -67,19 +68,15 @@ PyResult re_exec(const PyValue& pattern, std::string_view text, std::int64_t max
 // function".
 PyResult re_sub(const PyValue& pattern, const PyValue& repl, const PyValue& subject);
 
-// The methods of a Match: "group", "groups", "start", "end", "span"; any other name:
-// `Unsupported` "Match.{}".
-PyResult match_method(const PyValue& match, std::string_view name, std::span<const PyValue> args);
-
-// m[key] and m.group(key): a Str names a group, an Int numbers one; the group's text, or None when
-// it took no part. An unknown name, a number out of range, any other kind (Bool too): `Index`.
-PyResult match_group(const PyValue& match, const PyValue& key);
-
-// The methods of a Pattern: "sub", "match", "search", "split", "findall"; any other name:
-// `Unsupported` "re.{}". Too few arguments: `Type` "{}()"; a subject that is no Str: `Type`
-// "a str is required"; a position or count as by `py_index`.
-PyResult pattern_method(const PyValue& pattern, std::string_view name,
-                        std::span<const PyValue> args);
+// Declared in py/hooks.h, through which py_call_method and subscripts reach them:
+//   match_method(match, name, args): "group", "groups", "start", "end", "span"; any other name
+//     `Unsupported` "Match.{}".
+//   match_group(match, key): m[key] and m.group(key): a Str names a group, an Int numbers one; the
+//     group's text, or None when it took no part. An unknown name, a number out of range, any
+//     other kind (Bool too): `Index`.
+//   pattern_method(pattern, name, args): "sub", "match", "search", "split", "findall"; any other
+//     name `Unsupported` "re.{}". Too few arguments: `Type` "{}()"; a subject that is no Str:
+//     `Type` "a str is required"; a position or count as by `py_index`.
 
 // The successive matches of the search program over the whole text: after an empty match the
 // search moves on by one character, and an empty match that ends where the previous match ended
