@@ -1,10 +1,35 @@
 #include "pyre/engine_search.h"
 
+#include <memory>
+#include <new>
+
 #include "lib/fatal.h"
 #include "py/utf8.h"
 #include "pyre/re_error.h"
 
 namespace ov {
+
+namespace {
+
+// The engine's own bounds on one search: its default step and depth limits, and a bound on the
+// memory its backtracking may take (the default would allow gigabytes). Passing one is an
+// `Other` "re.error: ..." like any engine error.
+constexpr std::uint32_t kHeapLimitKiB = 256 * 1024;
+
+pcre2_match_context* match_context() {
+    struct ContextFree {
+        void operator()(pcre2_match_context* c) const noexcept { pcre2_match_context_free(c); }
+    };
+    thread_local const std::unique_ptr<pcre2_match_context, ContextFree> context = [] {
+        std::unique_ptr<pcre2_match_context, ContextFree> c(pcre2_match_context_create(nullptr));
+        if (!c) throw std::bad_alloc();
+        pcre2_set_heap_limit(c.get(), kHeapLimitKiB);
+        return c;
+    }();
+    return context.get();
+}
+
+}  // namespace
 
 EngineSearch::EngineSearch(const pcre2_code* program)
     : program_(program), data_(pcre2_match_data_create_from_pattern(program, nullptr)) {
@@ -14,7 +39,7 @@ EngineSearch::EngineSearch(const pcre2_code* program)
 Result<std::optional<EngineMatch>> EngineSearch::next_from(std::string_view text,
                                                            std::size_t offset, bool anchored) {
     const int rc = pcre2_match(program_, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(),
-                               offset, anchored ? PCRE2_ANCHORED : 0, data_.get(), nullptr);
+                               offset, anchored ? PCRE2_ANCHORED : 0, data_.get(), match_context());
     if (rc == PCRE2_ERROR_NOMATCH) return std::optional<EngineMatch>();
     if (rc < 0) return engine_error(rc);
     // The match data has room for every group, so rc counts the pairs up to the last group set.
