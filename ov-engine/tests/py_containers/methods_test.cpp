@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "containers_test_support.h"
+#include "pyre/pattern.h"
 
 namespace ov {
 namespace {
@@ -212,6 +213,15 @@ TEST(MethodCalls, ErrorMessagesByReceiver) {
          R"(Unsupported("method .Append"))"},
     });
     // clang-format on
+}
+
+TEST(MethodCalls, PatternsAndMatchesAnswerThroughTheirModule) {
+    const PyValue pattern = re_compile(R"((\w+)=(\d))", 0).value();
+    Result<PyValue> match = call(pattern, "search", {S("a k=5")});
+    ASSERT_TRUE(match.ok());
+    EXPECT_EQ(show(py_getitem(match.value(), I(2))), "Str '5'");
+    EXPECT_EQ(show(py_getitem(match.value(), B(true))), "Index");
+    EXPECT_EQ(show(call(pattern, "fullmatch", {S("k=5")})), R"(Unsupported("re.fullmatch"))");
 }
 
 }  // namespace
