@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
 #include "containers_test_support.h"
 #include "json/json_write.h"
+#include "py/builtins.h"
+#include "pysym/sympy.h"
 
 namespace ov {
 namespace {
@@ -100,6 +103,17 @@ TEST(PyToJson, KindByKind) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(write_json(py_to_json(c.value)), c.expected);
     }
+}
+
+TEST(PyToJson, SymbolicValuesAsNumbersOrTexts) {
+    const auto sym = [](const char* text) { return sympy_call("S", std::array{S(text)}).value(); };
+    const auto poly = [&](const char* text) {
+        return sympy_call("Poly", std::array{sym(text), sym("x")}).value();
+    };
+    EXPECT_EQ(write_json(py_to_json(sym("2*x"))), R"("2*x")");
+    EXPECT_EQ(write_json(py_to_json(sym("1/2"))), "0.5");
+    EXPECT_EQ(write_json(py_to_json(poly("x**2 + 1"))), R"("x**2 + 1")");
+    EXPECT_EQ(show(py_int(sym("-7/2"))), "Int -3");
 }
 
 TEST(StrItemTexts, YieldsTheTextsOfStrItemsInOrder) {
