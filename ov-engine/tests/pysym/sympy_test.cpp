@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "json/json_write.h"
 #include "py/arith.h"
+#include "py/bridge.h"
+#include "py/builtins.h"
 #include "py/compare.h"
 #include "py/convert.h"
 #include "py/hooks.h"
+#include "py/methods.h"
 #include "py/power.h"
 #include "py/text.h"
 #include "pysym/sym_convert.h"
@@ -147,6 +151,17 @@ TEST(SymOperators, RuntimeBranches) {
     EXPECT_FALSE(expr_plain_value(x()).has_value());
     EXPECT_EQ(expr_rational_value(half), mpq_class(1, 2));
     EXPECT_EQ(poly_repr(poly("x", {1, 0, 1})), "Poly(x**2 + 1, x, domain='QQ')");
+}
+
+TEST(SymOperators, ReachedThroughTheRuntime) {
+    // JSON, int() and method calls hand symbolic values to this module.
+    EXPECT_EQ(write_json(py_to_json(expr(SymExpr::rational(1, 2)))), "0.5");
+    EXPECT_EQ(write_json(py_to_json(py_mul(new_int(2), x()).value())), "\"2*x\"");
+    EXPECT_EQ(write_json(py_to_json(poly("x", {1, 0, 1}))), "\"x**2 + 1\"");
+    EXPECT_EQ(shown(py_int(expr(SymExpr::rational(-7, 2)))), "int -3");
+    EXPECT_EQ(shown(py_call_method(poly("x", {1, 0, 1}), "degree", {})), "int 2");
+    EXPECT_EQ(shown(py_call_method(expr(sym_sqrt(SymExpr::integer(2))), "evalf", {})),
+              "float 1.4142135623730951");
 }
 
 TEST(Sympy, Functions) {
