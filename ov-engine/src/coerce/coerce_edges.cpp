@@ -6,17 +6,6 @@
 namespace ov {
 namespace {
 
-// The entries of edges written as text ("A-B 4, B-C 2"), each the groups of one edge pattern.
-// EDGE-PATTERN HOOK: reading them needs the runtime's regular expressions, which this build does
-// not have yet; until then the text form is refused with a clear message.
-CoerceResult edge_text_entries(const InputSpec& spec, std::string_view /*text*/,
-                               std::vector<std::vector<InputValue>>& /*entries*/) {
-    return coerce_refusal(spec.symbol,
-                          "edges written as text are not supported by this build; give a list "
-                          "such as [[\"A\", \"B\", 4]]",
-                          "");
-}
-
 std::string shown_entries(const std::vector<InputValue>& entries) {
     std::string out = "[";
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -32,8 +21,9 @@ std::string shown_entries(const std::vector<InputValue>& entries) {
 CoerceResult coerce_edges(const InputSpec& spec, const InputValue& value) {
     std::vector<std::vector<InputValue>> entries;
     if (value.is_text()) {
-        CoerceResult refused = edge_text_entries(spec, trim_white_space(value.as_text()), entries);
-        if (!refused.message.empty()) return refused;
+        if (auto refused = edge_text_entries(spec, trim_white_space(value.as_text()), entries)) {
+            return std::move(*refused);
+        }
     } else if (auto items = input_list_items(value)) {
         for (const InputValue& item : *items) {
             if (item.is_text()) {

@@ -259,6 +259,37 @@ TEST(CoerceInput, EdgesGivenAsLists) {
               "x: allows at most 1 entries, got 2"});
 }
 
+TEST(CoerceInput, EdgesWrittenAsText) {
+    InputSpec s = spec("edges");
+    const auto none = std::nullopt;
+    const std::string write = "; write 'A-B 4' or 'A B 4'";
+    const Case cases[] = {
+        {"dash form", text("A-B 4, B-C 2"), edges({{"A", "B", 4}, {"B", "C", 2}}), ""},
+        {"both forms", text("A-B 4; B C 2.5"), edges({{"A", "B", 4}, {"B", "C", 2.5}}), ""},
+        {"en dash", text("A\u2013B 1e3"), edges({{"A", "B", 1000}}), ""},
+        {"minus sign weight", text("A-B \u22122"), edges({{"A", "B", -2}}), ""},
+        {"spaced", text("  A - B   4  "), edges({{"A", "B", 4}}), ""},
+        {"empty piece", text("A-B 4,,B-C 5"), edges({{"A", "B", 4}, {"B", "C", 5}}), ""},
+        {"trailing separator", text("A-B, "), edges({{"A", "B", none}}), ""},
+        {"space form wins a word", text("A-B x"), edges({{"A-B", "x", none}}), ""},
+        {"three words and a weight", text("A-B 4 5"), edges({{"A-B", "4", 5}}), ""},
+        {"numbers as nodes", text("1-2 3"), edges({{"1", "2", 3}}), ""},
+        {"Greek letters", text("\u03B1-\u03B2 2"), edges({{"\u03B1", "\u03B2", 2}}), ""},
+        {"empty", text(""), edges({}), ""},
+        {"one word", text("A"), none, "x: cannot read the edge 'A'" + write},
+        {"three words", text("A B C"), none, "x: cannot read the edge 'A B C'" + write},
+        {"comma in a weight", text("A-B 1,5"), none, "x: cannot read the edge '5'" + write},
+        {"unreadable piece before a bad weight", text("A-B 1.2.3, C"), none,
+         "x: cannot read the edge 'C'" + write},
+        {"mixed weights", text("A-B 4, B-C"), none, "x: give a weight for every edge or for none"},
+        {"bad weight", text("A-B 1.2.3"), none, "x: '1.2.3' is not a number"},
+        {"weight not finite", text("A-B 1e999"), none, "x: '1e999' is not a finite number"},
+    };
+    for (const Case& c : cases) check(s, c);
+    s.min_length = 2;
+    check(s, {"too few", text("A-B"), none, "x: needs at least 2 entries, got 1"});
+}
+
 TEST(CoerceInput, UnknownTypesNameTheTypeAsWritten) {
     for (const char* type : {"number", "", "Number"}) {
         SCOPED_TRACE(type);
