@@ -1,6 +1,7 @@
 #pragma once
 // Questions the formula path asks of a tree before it trusts or reports a value. None of them
 // fails: an evaluation error makes the answer false or absent.
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -29,5 +30,9 @@ struct SumWithBound {
 // The sum of the trees with `name` bound to `value` (in a copy of the bindings).
 std::optional<SumWithBound> eval_sum_at(std::span<const ExprNode> nodes, const Bindings& bindings,
                                         std::string_view name, double value);
+// The same over shared trees, as model records hold them; a null tree gives nothing.
+std::optional<SumWithBound> eval_sum_at(std::span<const std::shared_ptr<const ExprNode>> nodes,
+                                        const Bindings& bindings, std::string_view name,
+                                        double value);
 
 }  // namespace ov

@@ -31,18 +31,43 @@ bool contains_log1p(const ExprNode& node) {
     return false;
 }
 
-std::optional<SumWithBound> eval_sum_at(std::span<const ExprNode> nodes, const Bindings& bindings,
-                                        std::string_view name, double value) {
+namespace {
+
+const ExprNode* tree_of(const ExprNode& node) {
+    return &node;
+}
+const ExprNode* tree_of(const std::shared_ptr<const ExprNode>& node) {
+    return node.get();
+}
+
+template <class Trees>
+std::optional<SumWithBound> sum_at(const Trees& nodes, const Bindings& bindings,
+                                   std::string_view name, double value) {
     Bindings trial = bindings;
     trial.insert_or_assign(std::string(name), value);
     SumWithBound total{0.0, 0.0};
-    for (const ExprNode& node : nodes) {
-        ExprResult<BoundedValue> r = eval_expr_bounded(node, trial);
+    for (const auto& node : nodes) {
+        const ExprNode* tree = tree_of(node);
+        if (tree == nullptr) return std::nullopt;
+        ExprResult<BoundedValue> r = eval_expr_bounded(*tree, trial);
         if (!r || !std::isfinite(r->value.re) || r->value.im != 0) return std::nullopt;
         total.sum += r->value.re;
         total.bound += r->bound;
     }
     return total;
+}
+
+}  // namespace
+
+std::optional<SumWithBound> eval_sum_at(std::span<const ExprNode> nodes, const Bindings& bindings,
+                                        std::string_view name, double value) {
+    return sum_at(nodes, bindings, name, value);
+}
+
+std::optional<SumWithBound> eval_sum_at(std::span<const std::shared_ptr<const ExprNode>> nodes,
+                                        const Bindings& bindings, std::string_view name,
+                                        double value) {
+    return sum_at(nodes, bindings, name, value);
 }
 
 }  // namespace ov

@@ -243,8 +243,10 @@ TEST_F(SolveTest, WithoutAHookANativeCapabilityIsAnInternalError) {
 TEST_F(SolveTest, ProceduresComeBeforeFormulas) {
     solve(model, "enveng_mix", mix_inputs());
     EXPECT_EQ(hook_script().calls, 1);
+    // A relation key reaches the formula road; this one has no quantities at all.
     EXPECT_EQ(answer("enveng_relation", {}),
-              error_json("INVALID_INPUT", "unknown capability 'enveng_relation'"));
+              error_json("INVALID_INPUT", "every quantity of enveng_relation is given; leave out "
+                                          "the one to compute (or pass target=)."));
 }
 
 TEST_F(SolveTest, EmptyCapabilityIsSolvedWithoutAValue) {

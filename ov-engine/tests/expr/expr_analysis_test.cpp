@@ -145,7 +145,7 @@ TEST(ExprAnalysis, EvalSumAt) {
     EXPECT_GT(r->bound, 0);
     EXPECT_EQ(bindings.at("t"), 100);  // the caller's bindings are untouched
 
-    auto empty = eval_sum_at({}, bindings, "t", 5);
+    auto empty = eval_sum_at(std::span<const ExprNode>{}, bindings, "t", 5);
     ASSERT_TRUE(empty.has_value());
     EXPECT_EQ(empty->sum, 0);
     EXPECT_EQ(empty->bound, 0);
