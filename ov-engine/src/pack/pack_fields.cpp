@@ -1,5 +1,7 @@
 #include "pack/pack_fields.h"
 
+#include "expr/read_expr.h"
+
 namespace ov {
 
 std::string text_field(const JsonValue& object, std::string_view key) {
@@ -22,12 +24,10 @@ bool bool_field(const JsonValue& object, std::string_view key, bool fallback) {
     return v && v->is_bool() ? v->as_bool() : fallback;
 }
 
-// FORMULA-TREE READER HOOK. This build cannot read formula trees yet: a value that is not an object
-// gets the reader's own message, any tree a clear refusal. The built-in pack carries no tree.
-// Replace the body with a call of read_expr_node (expr/) once that reader is part of the build.
 NodeRead read_pack_node(const JsonValue& value) {
-    if (!value.is_object()) return {nullptr, "an expression node must be an object"};
-    return {nullptr, "formula trees are not supported by this build"};
+    ExprResult<ExprNode> node = read_expr_node(value);
+    if (!node.ok()) return {nullptr, node.error()};
+    return {std::make_shared<const ExprNode>(std::move(node).value()), {}};
 }
 
 NodeListRead expr_list_field(const JsonValue* value) {

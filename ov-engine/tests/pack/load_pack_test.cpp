@@ -1,5 +1,7 @@
 #include "pack/load_pack.h"
 
+#include "expr/expr_node.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -72,9 +74,12 @@ TEST(LoadPack, RefusesWithTheFirstErrorMet) {
          "an expression node must be an object"},
         {"equation without rhs", pack(R"("procedures": [{"equations": [{"lhs": 1}]}])"),
          "an expression node must be an object"},
-        {"a tree while trees cannot be read",
+        {"unknown node",
          pack(R"("procedures": [{"outputs": [{"expr": {"type": "num", "value": 1}}]}])"),
-         "formula trees are not supported by this build"},
+         "unknown expression node"},
+        {"bad node in a solved form's terms",
+         relation(R"("symbols": {}, "forms": {"x": [{"form": {"n": 1}, "terms": [{"s": 5}]}]})"),
+         "bad symbol"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -228,6 +233,30 @@ TEST(LoadPack, ReadsRelationsWithoutTrees) {
     EXPECT_EQ(rel.symbols[2].default_value->value, -INFINITY);
     EXPECT_FALSE(rel.symbols[2].default_value->assumption);
     EXPECT_TRUE(rel.forms.at("C").empty());
+}
+
+TEST(LoadPack, ReadsFormulaTrees) {
+    PackLoad r = load_pack(R"({"kinds": {}, "procedures": [{"key": "k",
+        "outputs": [{"symbol": "a", "expr": {"*": [{"n": 2}, {"s": "x"}]}}],
+        "conditions": [{"text": "x > 0", "diff": {"s": "x"}, "op": ">"}],
+        "equations": [{"lhs": {"s": "a"}, "rhs": {"n": 1}}]}],
+      "relations": [{"key": "r", "symbols": {"x": {}}, "order": ["x"],
+        "forms": {"x": [{"form": {"s": "y"}, "alt": 3, "variants": [{"n": 1}],
+                         "terms": [{"s": "x"}, {"n": -1}], "bounded_terms": []}]},
+        "residual_terms": [{"s": "x"}], "residual_bounded": []}]})");
+    ASSERT_TRUE(r.model) << r.error;
+    const Capability& c = r.model->procedures[0];
+    ASSERT_NE(c.outputs[0].expr, nullptr);
+    EXPECT_NE(c.outputs[0].expr->as<ExprNode::Product>(), nullptr);
+    EXPECT_EQ(c.conditions[0].diff->as<ExprNode::Symbol>()->name, "x");
+    EXPECT_EQ(c.equations[0].rhs->as<ExprNode::Num>()->value, 1.0);
+    const SolvedForm& f = r.model->formulas[0].forms.at("x").at(0);
+    EXPECT_EQ(f.form->as<ExprNode::Symbol>()->name, "y");
+    EXPECT_EQ(f.alt, nullptr);  // not an object: no alternative
+    EXPECT_EQ(f.variants.size(), 1u);
+    EXPECT_EQ(f.terms.size(), 2u);
+    EXPECT_TRUE(f.bounded_terms.empty());
+    EXPECT_EQ(r.model->formulas[0].residual_terms.size(), 1u);
 }
 
 }  // namespace
