@@ -1,0 +1,369 @@
+// The air-pollution capabilities end to end and underneath.
+//
+//   BM_Solve/<capability>      request text -> Answer JSON through solve with the built-in pack
+//                              (reading, unit conversion, the procedure, its self-check re-run,
+//                              the answer's JSON): what a client pays per request.
+//   BM_Procedure/<capability>  one run of the procedure on runtime values, as the dispatcher
+//                              calls it: the cost of writing the arithmetic against the runtime.
+//   BM_PlainDoubles/<capability> the same arithmetic with plain doubles: the floor.
+//
+// Run with --benchmark_repetitions=9 --benchmark_report_aggregates_only=true for medians; the
+// ratios of the three rows of one capability are the overheads of the layers.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "engine/solve.h"
+#include "lib/loaded_model.h"
+#include "procedures/dispatch.h"
+#include "py/value.h"
+
+namespace {
+
+// ------------------------------------------------------------------------------------------------
+// Worked examples
+
+struct Example {
+    const char* key;
+    const char* inputs;      // the request's inputs, as a client writes them
+    ov::PyValues (*args)();  // the same inputs as the procedure receives them
+};
+
+ov::PyValues floats(std::initializer_list<double> values) {
+    ov::PyValues out;
+    for (double v : values) out.push_back(ov::new_float(v));
+    return out;
+}
+ov::PyValues floats_and_texts(std::initializer_list<double> values,
+                              std::initializer_list<const char*> texts) {
+    ov::PyValues out = floats(values);
+    for (const char* t : texts) out.push_back(ov::new_str(t));
+    return out;
+}
+
+const Example kExamples[] = {
+    {"enveng_ppm_to_mass_concentration",
+     R"({"ppm": 0.14, "M": "0.064066 kg/mol", "T": "298.15 K", "P": "101325 Pa"})",
+     [] {
+         return floats({0.14, 0.064066, 298.15, 101325.0});
+     }},
+    {"enveng_mass_concentration_to_ppm",
+     R"({"C": "1e-07 kg/m^3", "M": "0.046006 kg/mol", "T": "298.15 K", "P": "101325 Pa"})",
+     [] {
+         return floats({1e-07, 0.046006, 298.15, 101325.0});
+     }},
+    {"enveng_so2_emission", R"({"m_fuel": "10 kg/s", "S": 0.02, "eta": 0.9})",
+     [] {
+         return floats({10.0, 0.02, 0.9});
+     }},
+    {"enveng_wind_power_law", R"({"u1": "4 m/s", "z1": "10 m", "z2": "100 m", "p": 0.15})",
+     [] {
+         return floats({4.0, 10.0, 100.0, 0.15});
+     }},
+    {"enveng_stability_class", R"({"u": "2.5 m/s", "condition": "strong"})",
+     [] { return floats_and_texts({2.5}, {"strong"}); }},
+    {"enveng_settling_chamber_efficiency",
+     R"({"dp": "5e-05 m", "rho_p": "2000 kg/m^3", "rho_g": "1.2 kg/m^3", "mu": "1.8e-05 Pa*s", )"
+     R"("L": "5 m", "W": "2 m", "Q": "10 m^3/s", "N": 1})",
+     [] {
+         ov::PyValues v = floats({5e-05, 2000.0, 1.2, 1.8e-05, 5.0, 2.0, 10.0});
+         v.push_back(ov::new_int(1));
+         return v;
+     }},
+    {"enveng_max_ground_concentration_ratio",
+     R"({"Q": "0.1 kg/s", "u": "5 m/s", "H": "100 m", "k": 2})",
+     [] {
+         return floats({0.1, 5.0, 100.0, 2.0});
+     }},
+    {"enveng_max_ground_concentration_briggs",
+     R"({"Q": "0.1 kg/s", "u": "5 m/s", "H": "50 m", "cls": "c", "terrain": "rural"})",
+     [] {
+         return floats_and_texts({0.1, 5.0, 50.0}, {"c", "rural"});
+     }},
+    {"enveng_plume_concentration_stability",
+     R"({"Q": "0.2 kg/s", "u": "5 m/s", "H": "80 m", "x": "2000 m", "y": "0 m", "z": "0 m", )"
+     R"("cls": "c", "terrain": "rural"})",
+     [] {
+         return floats_and_texts({0.2, 5.0, 80.0, 2000.0, 0.0, 0.0}, {"c", "rural"});
+     }},
+    {"enveng_stack_plume_ground_concentration",
+     R"({"Q": "0.1 kg/s", "u": "6 m/s", "vs": "10 m/s", "d": "1.5 m", "Ts": "400 K", )"
+     R"("Ta": "290 K", "hs": "50 m", "x": "3000 m", "cls": "c", "terrain": "rural"})",
+     [] {
+         return floats_and_texts({0.1, 6.0, 10.0, 1.5, 400.0, 290.0, 50.0, 3000.0}, {"c", "rural"});
+     }},
+    {"enveng_plume_mixing_lid",
+     R"({"Q": "0.1 kg/s", "u": "4 m/s", "sigma_y": "900 m", "sigma_z": "600 m", "H": "80 m", )"
+     R"("Lm": "500 m", "y": "0 m", "z": "0 m"})",
+     [] {
+         return floats({0.1, 4.0, 900.0, 600.0, 80.0, 500.0, 0.0, 0.0});
+     }},
+    {"enveng_briggs_plume_rise",
+     R"({"vs": "15 m/s", "d": "3 m", "Ts": "420 K", "Ta": "288 K", "u": "5 m/s", "hs": "100 m"})",
+     [] {
+         return floats({15.0, 3.0, 420.0, 288.0, 5.0, 100.0});
+     }},
+};
+
+void BM_Solve(benchmark::State& state, const Example& example) {
+    const ov::Model& model = enveng::loaded_model();
+    const std::string request =
+        std::string(R"({"key": ")") + example.key + R"(", "inputs": )" + example.inputs + "}";
+    for (auto _ : state) benchmark::DoNotOptimize(ov::solve_request_text(model, request));
+}
+
+void BM_Procedure(benchmark::State& state, const Example& example) {
+    const enveng::DispatchRow* row = enveng::find_dispatch_row(example.key);
+    const ov::PyValues args = example.args();
+    for (auto _ : state) benchmark::DoNotOptimize(row->procedure(args));
+}
+
+// ------------------------------------------------------------------------------------------------
+// The same arithmetic with plain doubles, in the procedures' order of operations, with their
+// checks as plain comparisons and without the 12-digit rounding.
+
+constexpr double kR = 8.31446261815324;
+constexpr double kG = 9.80665;
+constexpr double kPi = 3.141592653589793;
+constexpr double kE = 2.718281828459045;
+
+template <std::size_t N>
+std::array<double, N> inputs(std::initializer_list<double> values) {
+    // Opaque to the optimiser, so that nothing is computed at compile time. (DoNotOptimize of a
+    // double lvalue miscompiles with g++ 12; the array's address with a memory clobber does not.)
+    std::array<double, N> a{};
+    std::copy(values.begin(), values.end(), a.begin());
+    benchmark::DoNotOptimize(a.data());
+    benchmark::ClobberMemory();
+    return a;
+}
+
+struct Row {
+    double a, b, p;
+};
+struct Pair {
+    Row y, z;
+};
+constexpr Pair kRuralC = {{0.11, 0.0001, -0.5}, {0.08, 0.0002, -0.5}};
+
+double sigma(const Row& r, double x) {
+    return (r.a * x) * std::pow(1.0 + r.b * x, r.p);
+}
+double sigma_slope(const Row& r, double x) {
+    return 1.0 / x + (r.p * r.b) / (1.0 + r.b * x);
+}
+bool all_positive(std::initializer_list<double> v) {
+    return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x) && 0 < x; });
+}
+
+void plain_ppm(benchmark::State& state) {
+    for (auto _ : state) {
+        auto [ppm, M, T, P] = inputs<4>({0.14, 0.064066, 298.15, 101325.0});
+        if (!all_positive({ppm, M, T, P})) state.SkipWithError("refused");
+        const double C = ((ppm * 1e-6) * P) * M / (kR * T);
+        benchmark::DoNotOptimize(C);
+        benchmark::DoNotOptimize(C * 1e9);
+        benchmark::DoNotOptimize(C * 1e6);
+    }
+}
+void plain_mass(benchmark::State& state) {
+    for (auto _ : state) {
+        auto [C, M, T, P] = inputs<4>({1e-07, 0.046006, 298.15, 101325.0});
+        if (!all_positive({C, M, T, P})) state.SkipWithError("refused");
+        const double ppm = (((C * kR) * T) / (P * M)) * 1e6;
+        benchmark::DoNotOptimize(ppm);
+        benchmark::DoNotOptimize(ppm * 1000.0);
+    }
+}
+void plain_so2(benchmark::State& state) {
+    for (auto _ : state) {
+        auto [m, S, eta] = inputs<3>({10.0, 0.02, 0.9});
+        if (!all_positive({m}) || !(0 < S && S <= 1) || !(0 <= eta && eta < 1))
+            state.SkipWithError("refused");
+        const double ratio = (32.065 + 2 * 15.9994) / 32.065;
+        const double Eu = (m * S) * ratio;
+        benchmark::DoNotOptimize(Eu * (1.0 - eta));
+        benchmark::DoNotOptimize((Eu * (1.0 - eta)) * 86400.0);
+    }
+}
+void plain_wind(benchmark::State& state) {
+    for (auto _ : state) {
+        auto [u1, z1, z2, p] = inputs<4>({4.0, 10.0, 100.0, 0.15});
+        if (!all_positive({u1, z1, z2}) || !(0.0 < p && p < 1.0)) state.SkipWithError("refused");
+        benchmark::DoNotOptimize(u1 * std::pow(z2 / z1, p));
+    }
+}
+void plain_stability(benchmark::State& state) {
+    static const char* const kTable[5][5] = {{"A", "A-B", "B", "", ""},
+                                             {"A-B", "B", "C", "E", "F"},
+                                             {"B", "B-C", "C", "D", "E"},
+                                             {"C", "C-D", "D", "D", "D"},
+                                             {"C", "D", "D", "D", "D"}};
+    for (auto _ : state) {
+        auto [u] = inputs<1>({2.5});
+        int column = 0;  // "strong"
+        benchmark::DoNotOptimize(column);
+        const int band = u < 2.0 ? 0 : u < 3.0 ? 1 : u < 5.0 ? 2 : u < 6.0 ? 3 : 4;
+        benchmark::DoNotOptimize(kTable[band][column]);
+    }
+}
+void plain_settling(benchmark::State& state) {
+    for (auto _ : state) {
+        auto [dp, rp, rg, mu, L, W, Q, N] =
+            inputs<8>({5e-05, 2000.0, 1.2, 1.8e-05, 5.0, 2.0, 10.0, 1.0});
+        if (!all_positive({dp, rp, rg, mu, L, W, Q}) || !(rg < rp) || !(1 <= N))
+            state.SkipWithError("refused");
+        const double vt = ((kG * (rp - rg)) * dp) * dp / (18.0 * mu);
+        const double Re = ((rg * vt) * dp) / mu;
+        if (!(Re < 1.0)) state.SkipWithError("refused");
+        const double e = (((vt * L) * W) * N) / Q;
+        benchmark::DoNotOptimize(vt);
+        benchmark::DoNotOptimize(std::min(1.0, e));
+        benchmark::DoNotOptimize(Re);
+    }
+}
+void plain_ratio(benchmark::State& state) {
+    for (auto _ : state) {
+        auto [Q, u, H, k] = inputs<4>({0.1, 5.0, 100.0, 2.0});
+        if (!all_positive({Q, u, H, k})) state.SkipWithError("refused");
+        const double C = (2.0 * Q) / (kPi * kE * u * H * H * k);
+        benchmark::DoNotOptimize(C);
+        benchmark::DoNotOptimize(C * 1e9);
+        benchmark::DoNotOptimize(H / std::sqrt(2.0));
+    }
+}
+double plain_slope(const Pair& rows, double H, double x) {
+    const double sz = sigma(rows.z, x);
+    return -sigma_slope(rows.y, x) + sigma_slope(rows.z, x) * ((H * H) / (sz * sz) - 1.0);
+}
+void plain_briggs(benchmark::State& state) {
+    for (auto _ : state) {
+        auto [Q, u, H] = inputs<3>({0.1, 5.0, 50.0});
+        if (!all_positive({Q, u, H})) state.SkipWithError("refused");
+        const Pair& rows = kRuralC;
+        double grid[401];
+        for (int i = 0; i <= 400; ++i) grid[i] = 100.0 * std::pow(100.0, i / 400.0);
+        if (!(0 < plain_slope(rows, H, grid[0]))) state.SkipWithError("closer");
+        std::optional<int> j;
+        for (int i = 0; i < 400 && !j; ++i) {
+            if (plain_slope(rows, H, grid[i + 1]) <= 0) j = i;
+        }
+        if (!j) state.SkipWithError("beyond");
+        double lo = grid[*j], hi = grid[*j + 1];
+        double flo = plain_slope(rows, H, lo);
+        benchmark::DoNotOptimize(plain_slope(rows, H, hi));
+        std::optional<double> root;
+        for (int n = 0; n < 500 && !root; ++n) {
+            const double mid = 0.5 * (lo + hi);
+            if (mid == lo || mid == hi) break;
+            const double fm = plain_slope(rows, H, mid);
+            if (fm == 0) {
+                root = mid;
+            } else if ((0 < fm) == (0 < flo)) {
+                lo = mid;
+                flo = fm;
+            } else {
+                hi = mid;
+            }
+        }
+        const double x = root ? *root : 0.5 * (lo + hi);
+        const double sy = sigma(rows.y, x), sz = sigma(rows.z, x);
+        const double C = Q / (kPi * u * sy * sz) * std::exp(-H * H / (2.0 * sz * sz));
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(C);
+    }
+}
+double plain_reflected(double Q, double u, double sy, double sz, double H, double y, double z) {
+    const double k = Q / (2.0 * kPi * u * sy * sz);
+    const double k2 = k * std::exp((-y) * y / ((2.0 * sy) * sy));
+    const double e1 = std::exp(-std::pow(z - H, 2) / ((2.0 * sz) * sz));
+    const double e2 = std::exp(-std::pow(z + H, 2) / ((2.0 * sz) * sz));
+    return k2 * (e1 + e2);
+}
+void plain_plume(benchmark::State& state) {
+    for (auto _ : state) {
+        auto [Q, u, H, x, y, z] = inputs<6>({0.2, 5.0, 80.0, 2000.0, 0.0, 0.0});
+        if (!all_positive({Q, u}) || !(0 <= H && 0 <= z) || !std::isfinite(y) ||
+            !(100.0 <= x && x <= 10000.0))
+            state.SkipWithError("refused");
+        const double sy = sigma(kRuralC.y, x), sz = sigma(kRuralC.z, x);
+        const double C = plain_reflected(Q, u, sy, sz, H, y, z);
+        benchmark::DoNotOptimize(C);
+        benchmark::DoNotOptimize(C * 1e9);
+    }
+}
+double plain_rise_flux(double vs, double d, double Ts, double Ta) {
+    return ((((kG * vs) * d) * d) * (Ts - Ta)) / (4.0 * Ts);
+}
+void plain_stack(benchmark::State& state) {
+    for (auto _ : state) {
+        auto [Q, u, vs, d, Ts, Ta, hs, x] =
+            inputs<8>({0.1, 6.0, 10.0, 1.5, 400.0, 290.0, 50.0, 3000.0});
+        if (!all_positive({vs, d, Ts, Ta, u}) || !(Ta < Ts) || !(0 <= hs) ||
+            !(100.0 <= x && x <= 10000.0))
+            state.SkipWithError("refused");
+        const double F = plain_rise_flux(vs, d, Ts, Ta);
+        const double a = 1.6 * std::pow(F, 1.0 / 3.0);
+        const double xf = F < 55.0 ? 49.0 * std::pow(F, 0.625) : 119.0 * std::pow(F, 0.4);
+        const double H = hs + a * std::pow(xf, 2.0 / 3.0) / u;
+        const double sy = sigma(kRuralC.y, x), sz = sigma(kRuralC.z, x);
+        const double C = Q / (kPi * u * sy * sz) * std::exp(-H * H / (2.0 * sz * sz));
+        benchmark::DoNotOptimize(H);
+        benchmark::DoNotOptimize(C);
+    }
+}
+void plain_lid(benchmark::State& state) {
+    for (auto _ : state) {
+        auto [Q, u, sy, sz, H, Lm, y, z] =
+            inputs<8>({0.1, 4.0, 900.0, 600.0, 80.0, 500.0, 0.0, 0.0});
+        if (!all_positive({Q, u, sy, sz, Lm}) || !(0 <= H && 0 <= z) || !std::isfinite(y) ||
+            !(H <= Lm && z <= Lm) || !(sz <= 10.0 * Lm))
+            state.SkipWithError("refused");
+        double total = 0.0;
+        const long N = static_cast<long>((sz / Lm) * 4.0) + 6;
+        for (long n = -N; n <= N; ++n) {
+            const double d1 = (z - H) + (2.0 * n) * Lm;
+            total = total + std::exp((-d1 * d1) / ((2.0 * sz) * sz));
+            const double d2 = (z + H) + (2.0 * n) * Lm;
+            total = total + std::exp((-d2 * d2) / ((2.0 * sz) * sz));
+        }
+        const double cross = std::exp(-y * y / (2.0 * sy * sy));
+        benchmark::DoNotOptimize(Q / (2.0 * kPi * u * sy * sz) * cross * total);
+        benchmark::DoNotOptimize(Q / (std::sqrt(2.0 * kPi) * u * sy * Lm) * cross);
+    }
+}
+void plain_rise(benchmark::State& state) {
+    for (auto _ : state) {
+        auto [vs, d, Ts, Ta, u, hs] = inputs<6>({15.0, 3.0, 420.0, 288.0, 5.0, 100.0});
+        if (!all_positive({vs, d, Ts, Ta, u}) || !(Ta < Ts) || !(0 <= hs))
+            state.SkipWithError("refused");
+        const double F = plain_rise_flux(vs, d, Ts, Ta);
+        const double xf = F < 55.0 ? 49.0 * std::pow(F, 0.625) : 119.0 * std::pow(F, 0.4);
+        const double dh = ((1.6 * std::pow(F, 1.0 / 3.0)) * std::pow(xf, 2.0 / 3.0)) / u;
+        benchmark::DoNotOptimize(xf);
+        benchmark::DoNotOptimize(hs + dh);
+    }
+}
+
+using PlainFn = void (*)(benchmark::State&);
+constexpr PlainFn kPlain[] = {plain_ppm,       plain_mass,     plain_so2,   plain_wind,
+                              plain_stability, plain_settling, plain_ratio, plain_briggs,
+                              plain_plume,     plain_stack,    plain_lid,   plain_rise};
+static_assert(std::size(kPlain) == std::size(kExamples));
+
+// Registered in groups of three per capability, so that the three rows stand together.
+const int kRegistered = [] {
+    for (std::size_t i = 0; i < std::size(kExamples); ++i) {
+        const std::string name = std::string(kExamples[i].key).substr(7);  // without "enveng_"
+        benchmark::RegisterBenchmark(("BM_Solve/" + name).c_str(), BM_Solve, kExamples[i]);
+        benchmark::RegisterBenchmark(("BM_Procedure/" + name).c_str(), BM_Procedure, kExamples[i]);
+        benchmark::RegisterBenchmark(("BM_PlainDoubles/" + name).c_str(), kPlain[i]);
+    }
+    return 0;
+}();
+
+}  // namespace

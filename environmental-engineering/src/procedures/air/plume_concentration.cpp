@@ -1,0 +1,88 @@
+// Gaussian plumes with the Briggs dispersion coefficients of a stability class: at any receptor
+// from a known effective height, and on the ground from the stack itself with Briggs plume rise.
+#include "procedures/air/air_procedures.h"
+#include "procedures/air/plume_rise.h"
+#include "procedures/air/plume_routines.h"
+#include "procedures/procedure_support.h"
+
+namespace enveng {
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+}  // namespace
+
+// C = the reflected plume at (x, y, z) with sigma_y, sigma_z from the class and terrain at x.
+PyResult enveng_plume_concentration_stability(const PyValue& Q, const PyValue& u, const PyValue& H,
+                                              const PyValue& x, const PyValue& y, const PyValue& z,
+                                              const PyValue& cls, const PyValue& terrain) {
+    OV_CHECK(require_positive("Q and u", {Q, u}));
+    OV_CHECK(require_nonnegative("H and z", {H, z}));
+    OV_CHECK(require_finite({y}));
+    OV_TRY(sigmas, briggs_sigmas(x, cls, terrain));
+    OV_TRY(pair, unpack<2>(sigmas));
+    const auto& [sigma_y, sigma_z] = pair;
+
+    OV_TRY(C, gaussian_plume_reflected(Q, u, sigma_y, sigma_z, H, y, z));
+    OV_TRY(C_ugm3, py_mul(C, new_float(1e9)));
+    return finish_outputs(
+        {{"C", C}, {"C_ugm3", C_ugm3}, {"sigma_y", sigma_y}, {"sigma_z", sigma_z}});
+}
+
+// H = hs + Briggs final rise from the rise procedure's finished F; then the ground-level
+// centreline concentration C = Q / (pi u sy sz) exp(-H H / (2 sz sz)) at x. Q is not checked: a
+// zero Q gives a zero concentration.
+PyResult enveng_stack_plume_ground_concentration(const PyValue& Q, const PyValue& u,
+                                                 const PyValue& vs, const PyValue& d,
+                                                 const PyValue& Ts, const PyValue& Ta,
+                                                 const PyValue& hs, const PyValue& x,
+                                                 const PyValue& cls, const PyValue& terrain) {
+    OV_TRY(neutral_or_unstable,
+           py_contains(new_tuple({new_str("a"), new_str("b"), new_str("c"), new_str("d")}), cls));
+    OV_CHECK(require(neutral_or_unstable,
+                     "the neutral/unstable plume-rise formula needs a class A to D"));
+    OV_TRY(rise, enveng_briggs_plume_rise(vs, d, Ts, Ta, u, hs));
+    OV_TRY(F, py_getitem(rise, new_str("F")));
+
+    // The rise recomputed from the 12-digit F: its H can differ from the rise's own "H" in the
+    // twelfth digit, and this capability reports its own.
+    OV_TRY(third, py_truediv(new_float(1.0), new_float(3.0)));
+    OV_TRY(F_third, py_pow(F, third));
+    OV_TRY(a, py_mul(new_float(1.6), F_third));
+    PyValue x_f;
+    OV_TRY(weak, py_lt(F, new_float(55.0)));
+    if (weak) {
+        OV_TRY(power, py_pow(F, new_float(0.625)));
+        OV_TRY_ASSIGN(x_f, py_mul(new_float(49.0), power));
+    } else {
+        OV_TRY(power, py_pow(F, new_float(0.4)));
+        OV_TRY_ASSIGN(x_f, py_mul(new_float(119.0), power));
+    }
+    OV_TRY(two_thirds, py_truediv(new_float(2.0), new_float(3.0)));
+    OV_TRY(x_f_power, py_pow(x_f, two_thirds));
+    OV_TRY(a_x_f, py_mul(a, x_f_power));
+    OV_TRY(dh, py_truediv(a_x_f, u));
+    OV_TRY(H, py_add(hs, dh));
+
+    OV_TRY(sigmas, briggs_sigmas(x, cls, terrain));
+    OV_TRY(pair, unpack<2>(sigmas));
+    const auto& [sigma_y, sigma_z] = pair;
+
+    OV_TRY(pi_u, py_mul(new_float(kPi), u));
+    OV_TRY(pi_u_sy, py_mul(pi_u, sigma_y));
+    OV_TRY(pi_u_sy_sz, py_mul(pi_u_sy, sigma_z));
+    OV_TRY(centreline, py_truediv(Q, pi_u_sy_sz));
+    OV_TRY(minus_H, py_neg(H));
+    OV_TRY(minus_H2, py_mul(minus_H, H));
+    OV_TRY(two_sz, py_mul(new_float(2.0), sigma_z));
+    OV_TRY(two_sz2, py_mul(two_sz, sigma_z));
+    OV_TRY(exponent, py_truediv(minus_H2, two_sz2));
+    OV_TRY(vertical, math_call("exp", exponent));
+    OV_TRY(C, py_mul(centreline, vertical));
+
+    OV_TRY(C_ugm3, py_mul(C, new_float(1e9)));
+    return finish_outputs(
+        {{"H", H}, {"sigma_y", sigma_y}, {"sigma_z", sigma_z}, {"C", C}, {"C_ugm3", C_ugm3}});
+}
+
+}  // namespace enveng

@@ -1,0 +1,51 @@
+// Briggs plume rise: the buoyancy flux, the distance to final rise and the two-thirds law.
+#include "procedures/air/plume_rise.h"
+
+#include "procedures/procedure_support.h"
+
+namespace enveng {
+
+PyResult buoyancy_flux(const PyValue& vs, const PyValue& d, const PyValue& Ts, const PyValue& Ta) {
+    OV_CHECK(require_positive("vs, d, Ts and Ta", {vs, d, Ts, Ta}));
+    OV_TRY(warmer, py_lt(Ta, Ts));
+    OV_CHECK(
+        require(warmer, "the stack gas must be warmer than the air (Ts > Ta) for a buoyant plume"));
+
+    OV_TRY(g_vs, py_mul(STANDARD_GRAVITY(), vs));
+    OV_TRY(g_vs_d, py_mul(g_vs, d));
+    OV_TRY(g_vs_d2, py_mul(g_vs_d, d));
+    OV_TRY(excess, py_sub(Ts, Ta));
+    OV_TRY(numerator, py_mul(g_vs_d2, excess));
+    OV_TRY(four_Ts, py_mul(new_float(4.0), Ts));
+    return py_truediv(numerator, four_Ts);
+}
+
+PyResult enveng_briggs_plume_rise(const PyValue& vs, const PyValue& d, const PyValue& Ts,
+                                  const PyValue& Ta, const PyValue& u, const PyValue& hs) {
+    OV_TRY(F, buoyancy_flux(vs, d, Ts, Ta));
+    OV_CHECK(require_positive("u", {u}));
+    OV_CHECK(require_nonnegative("the stack height hs", {hs}));
+
+    PyValue x_f;
+    OV_TRY(weak, py_lt(F, new_float(55.0)));
+    if (weak) {
+        OV_TRY(power, py_pow(F, new_float(0.625)));
+        OV_TRY_ASSIGN(x_f, py_mul(new_float(49.0), power));
+    } else {
+        OV_TRY(power, py_pow(F, new_float(0.4)));
+        OV_TRY_ASSIGN(x_f, py_mul(new_float(119.0), power));
+    }
+
+    OV_TRY(third, py_truediv(new_float(1.0), new_float(3.0)));
+    OV_TRY(F_third, py_pow(F, third));
+    OV_TRY(b, py_mul(new_float(1.6), F_third));
+    OV_TRY(two_thirds, py_truediv(new_float(2.0), new_float(3.0)));
+    OV_TRY(c, py_pow(x_f, two_thirds));
+    OV_TRY(r, py_mul(b, c));
+    OV_TRY(dh, py_truediv(r, u));
+    OV_TRY(H, py_add(hs, dh));
+
+    return finish_outputs({{"F", F}, {"x_f", x_f}, {"dh", dh}, {"H", H}});
+}
+
+}  // namespace enveng

@@ -1,0 +1,77 @@
+// check_residual: the self-check's comparison of one output of the two runs.
+#include "procedures/check_residual.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "py/value.h"
+
+namespace {
+
+using ov::new_float;
+using ov::new_list;
+using ov::new_str;
+using ov::new_tuple;
+using ov::PyValue;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+TEST(CheckResidual, Table) {
+    struct Case {
+        const char* name;
+        PyValue a, b;
+        double low, high;  // the residual lies in [low, high]; NaN when both are NaN
+    };
+    const Case cases[] = {
+        {"equal floats", new_float(2.5), new_float(2.5), 0.0, 0.0},
+        {"1e-10 apart", new_float(1.0), new_float(1.0000000001), 0.99e-10, 1.01e-10},
+        {"2e-9 apart", new_float(1.0), new_float(1.000000002), 1.99e-9, 2.01e-9},
+        {"both below the floor", new_float(0.0), new_float(1e-20), 0.0, 0.0},
+        {"one below the floor", new_float(0.0), new_float(1e-10), 1.0, 1.0},
+        {"tiny of both signs", new_float(1e-16), new_float(-1e-16), 0.0, 0.0},
+        {"int and float", ov::new_int(3), new_float(3.0), 0.0, 0.0},
+        {"lengths 2 and 3", new_list({new_float(1), new_float(2)}),
+         new_list({new_float(1), new_float(2), new_float(3)}), kInf, kInf},
+        {"list against float", new_list({new_float(1)}), new_float(1), kInf, kInf},
+        {"list against equal tuple", new_list({new_float(1), new_float(2)}),
+         new_tuple({new_float(1), new_float(2)}), 0.0, 0.0},
+        {"nested lists: the largest element", new_list({new_float(1), new_list({new_float(2)})}),
+         new_list({new_float(1), new_list({new_float(2.0000002)})}), 0.99e-7, 1.01e-7},
+        {"two empty lists", new_list({}), new_tuple({}), 0.0, 0.0},
+        {"equal texts", new_str("hard"), new_str("hard"), 0.0, 0.0},
+        {"different texts", new_str("hard"), new_str("soft"), kInf, kInf},
+        {"bool and int", ov::new_bool(true), ov::new_int(1), 0.0, 0.0},
+        {"none and none", PyValue(), PyValue(), kInf, kInf},
+        {"text against number", new_str("1"), new_float(1), kInf, kInf},
+        {"same NaN", new_float(kNaN), new_float(kNaN), kNaN, kNaN},
+        {"finite against inf", new_float(1.0), new_float(kInf), kNaN, kNaN},
+        {"NaN first in a list stays", new_list({new_float(kNaN), new_float(1.0)}),
+         new_list({new_float(kNaN), new_float(2.0)}), kNaN, kNaN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ov::PyResult r = enveng::check_residual(c.a, c.b);
+        ASSERT_TRUE(r.ok()) << r.error().message();
+        ASSERT_TRUE(r.value().is(ov::PyKind::Float));
+        const double residual = r.value().as_float();
+        if (std::isnan(c.low)) {
+            EXPECT_TRUE(std::isnan(residual)) << residual;
+        } else {
+            EXPECT_GE(residual, c.low);
+            EXPECT_LE(residual, c.high);
+        }
+    }
+}
+
+TEST(CheckResidual, PassesUpErrorsOtherThanMissingFloats) {
+    // An integer beyond the float range has no float: Overflow, not a residual.
+    const PyValue huge = ov::int_result(mpz_class(1) << 2000);
+    const ov::PyResult r = enveng::check_residual(huge, new_float(1.0));
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error().kind(), ov::PyErrorKind::Overflow);
+}
+
+}  // namespace
