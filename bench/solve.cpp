@@ -1,8 +1,9 @@
 // solve end to end: one request JSON text in, one Answer JSON text out, on a small model whose
 // native hook answers at once, so the figure is the engine's own cost per call.
+#include "engine/solve.h"
+
 #include <benchmark/benchmark.h>
 
-#include "engine/solve.h"
 #include "pack/model.h"
 
 namespace {
@@ -40,8 +41,9 @@ ov::Model bench_model() {
     c.method = "C = Q / (pi u sy sz)";
     c.primary = "C";
     c.native = true;
-    c.inputs = {input("Q", "mass_flow_rate"), input("u", "speed"),      input("H", "length"),
-                input("x", "length"),         input("Ts", "temperature"), input("Ta", "temperature"),
+    c.inputs = {input("Q", "mass_flow_rate"), input("u", "speed"),
+                input("H", "length"),         input("x", "length"),
+                input("Ts", "temperature"),   input("Ta", "temperature"),
                 input("d", "length")};
     c.outputs = {{"C", "mass_concentration", "concentration", nullptr},
                  {"C_ugm3", "number", "concentration in ug/m3", nullptr}};

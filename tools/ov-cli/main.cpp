@@ -1,4 +1,5 @@
-// ov-cli: the line-in, line-out driver that integration tests and benchmarks use to reach the engine.
+// ov-cli: the line-in, line-out driver that integration tests and benchmarks use to reach the
+// engine.
 #include <cstdio>
 #include <cstring>
 

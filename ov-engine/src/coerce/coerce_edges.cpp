@@ -48,7 +48,8 @@ CoerceResult coerce_edges(const InputSpec& spec, const InputValue& value) {
         Edge edge{std::string(trim_white_space(input_value_text(e[0]))),
                   std::string(trim_white_space(input_value_text(e[1]))), std::nullopt};
         if (edge.u.empty() || edge.v.empty()) {
-            return coerce_refusal(spec.symbol, "an edge needs two node names; got ", shown_entries(e));
+            return coerce_refusal(spec.symbol, "an edge needs two node names; got ",
+                                  shown_entries(e));
         }
         if (e.size() == 3) {
             NumberResult w = coerce_number(e[2], spec.symbol);

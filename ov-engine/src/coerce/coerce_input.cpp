@@ -56,12 +56,14 @@ CoerceResult coerce_boolean(const InputSpec& spec, const InputValue& value) {
         case InputValue::Tag::Json: {
             const JsonValue& json = value.as_json();
             if (json.is_bool()) b = json.as_bool();
-            if (auto i = json.is_number() ? json.as_int64() : std::nullopt; i && (*i == 0 || *i == 1)) {
+            if (auto i = json.is_number() ? json.as_int64() : std::nullopt;
+                i && (*i == 0 || *i == 1)) {
                 b = *i == 1;
             }
             break;
         }
-        case InputValue::Tag::Float: break;
+        case InputValue::Tag::Float:
+            break;
     }
     if (b) return {TypedInput::make_boolean(*b), {}};
     return coerce_refusal(spec.symbol, "expected true or false, got ", display_input_value(value));

@@ -12,7 +12,9 @@ namespace {
 
 constexpr double kLargestExactWhole = 9007199254740992.0;  // 2^53
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // A text written as an integer: an optional "+", "-" or "−", a digit, then digits, "," and "_".
 // Its digits without the separators, "-" first when negative; nothing for any other text.

@@ -9,7 +9,8 @@
 namespace ov {
 
 // "{symbol}: {clause}{shown}".
-CoerceResult coerce_refusal(std::string_view symbol, std::string_view clause, std::string_view shown);
+CoerceResult coerce_refusal(std::string_view symbol, std::string_view clause,
+                            std::string_view shown);
 
 CoerceResult coerce_integer(const InputSpec& spec, const InputValue& value);
 CoerceResult coerce_vector(const InputSpec& spec, const InputValue& value);

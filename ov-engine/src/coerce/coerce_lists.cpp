@@ -7,14 +7,14 @@ namespace ov {
 
 CoerceResult check_entry_count(const InputSpec& spec, std::size_t count) {
     if (spec.min_length && count < *spec.min_length) {
-        return coerce_refusal(spec.symbol,
-                              "needs at least " + std::to_string(*spec.min_length) + " entries, got ",
-                              std::to_string(count));
+        return coerce_refusal(
+            spec.symbol, "needs at least " + std::to_string(*spec.min_length) + " entries, got ",
+            std::to_string(count));
     }
     if (spec.max_length && count > *spec.max_length) {
-        return coerce_refusal(spec.symbol,
-                              "allows at most " + std::to_string(*spec.max_length) + " entries, got ",
-                              std::to_string(count));
+        return coerce_refusal(
+            spec.symbol, "allows at most " + std::to_string(*spec.max_length) + " entries, got ",
+            std::to_string(count));
     }
     return {};
 }
@@ -29,8 +29,8 @@ std::vector<InputValue> texts(const std::vector<std::string>& pieces) {
 }
 
 // Every entry through coerce_number; the first message ends it.
-bool numbers(const std::vector<InputValue>& items, std::string_view symbol, std::vector<double>& out,
-             std::string& message) {
+bool numbers(const std::vector<InputValue>& items, std::string_view symbol,
+             std::vector<double>& out, std::string& message) {
     out.reserve(items.size());
     for (const InputValue& item : items) {
         NumberResult x = coerce_number(item, symbol);
@@ -98,7 +98,8 @@ CoerceResult coerce_vector(const InputSpec& spec, const InputValue& value) {
     std::vector<double> xs;
     std::string message;
     if (!numbers(entries, spec.symbol, xs, message)) return {std::nullopt, std::move(message)};
-    if (CoerceResult count = check_entry_count(spec, xs.size()); !count.message.empty()) return count;
+    if (CoerceResult count = check_entry_count(spec, xs.size()); !count.message.empty())
+        return count;
     return {TypedInput::make_vector(std::move(xs)), {}};
 }
 
@@ -132,7 +133,8 @@ CoerceResult coerce_matrix(const InputSpec& spec, const InputValue& value) {
     bool rectangular = !matrix.empty() && !matrix.front().empty();
     for (const auto& row : matrix) rectangular = rectangular && row.size() == matrix.front().size();
     if (!rectangular) {
-        return coerce_refusal(spec.symbol, "expected a rectangular matrix (rows of equal length)", "");
+        return coerce_refusal(spec.symbol, "expected a rectangular matrix (rows of equal length)",
+                              "");
     }
     return {TypedInput::make_matrix(std::move(matrix)), {}};
 }

@@ -35,9 +35,15 @@ std::optional<double> read_number_text(std::string_view text) {
 NumberResult coerce_number(const InputValue& value, std::string_view symbol) {
     std::optional<double> x;
     switch (value.tag()) {
-        case InputValue::Tag::Integer: x = static_cast<double>(value.as_integer()); break;
-        case InputValue::Tag::Float: x = value.as_float(); break;
-        case InputValue::Tag::Text: x = read_number_text(value.as_text()); break;
+        case InputValue::Tag::Integer:
+            x = static_cast<double>(value.as_integer());
+            break;
+        case InputValue::Tag::Float:
+            x = value.as_float();
+            break;
+        case InputValue::Tag::Text:
+            x = read_number_text(value.as_text());
+            break;
         case InputValue::Tag::Json: {
             const JsonValue& json = value.as_json();
             if (json.is_bool()) {

@@ -13,8 +13,12 @@ namespace {
 // Recursion follows the value's nesting, which the JSON reader limits.
 void append_display(std::string& out, const JsonValue& v) {
     switch (v.kind()) {
-        case JsonKind::Null: out += "None"; return;
-        case JsonKind::Bool: out += v.as_bool() ? "True" : "False"; return;
+        case JsonKind::Null:
+            out += "None";
+            return;
+        case JsonKind::Bool:
+            out += v.as_bool() ? "True" : "False";
+            return;
         case JsonKind::Number:
             if (auto i = v.as_int64()) {
                 out += int_to_text(*i);
@@ -22,7 +26,9 @@ void append_display(std::string& out, const JsonValue& v) {
                 out += float_repr(json_number_as_finite_double(v));
             }
             return;
-        case JsonKind::String: out += str_repr(v.as_string()); return;
+        case JsonKind::String:
+            out += str_repr(v.as_string());
+            return;
         case JsonKind::Array: {
             out += '[';
             bool first = true;

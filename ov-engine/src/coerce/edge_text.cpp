@@ -30,7 +30,7 @@ Result<std::optional<std::vector<InputValue>>> edge_groups(const PyValue& patter
 }
 
 Result<std::optional<CoerceResult>> read_edge_text(const InputSpec& spec, std::string_view text,
-                                    std::vector<std::vector<InputValue>>& entries) {
+                                                   std::vector<std::vector<InputValue>>& entries) {
     OV_TRY(split, re_compile(EDGE_SPLIT_PATTERN, 0));
     OV_TRY(dash, re_compile(EDGE_DASH_PATTERN, 0));
     OV_TRY(space, re_compile(EDGE_SPACE_PATTERN, 0));
@@ -45,9 +45,9 @@ Result<std::optional<CoerceResult>> read_edge_text(const InputSpec& spec, std::s
             OV_TRY_ASSIGN(groups, edge_groups(space, piece));
         }
         if (!groups) {
-            return std::optional<CoerceResult>(coerce_refusal(spec.symbol,
-                                  "cannot read the edge " + str_repr(trim_white_space(piece)),
-                                  "; write 'A-B 4' or 'A B 4'"));
+            return std::optional<CoerceResult>(coerce_refusal(
+                spec.symbol, "cannot read the edge " + str_repr(trim_white_space(piece)),
+                "; write 'A-B 4' or 'A B 4'"));
         }
         entries.push_back(std::move(*groups));
     }

@@ -10,10 +10,14 @@ namespace ov {
 
 std::string input_value_text(const InputValue& value) {
     switch (value.tag()) {
-        case InputValue::Tag::Text: return value.as_text();
-        case InputValue::Tag::Integer: return int_to_text(value.as_integer());
-        case InputValue::Tag::Float: return float_repr(value.as_float());
-        case InputValue::Tag::Json: break;
+        case InputValue::Tag::Text:
+            return value.as_text();
+        case InputValue::Tag::Integer:
+            return int_to_text(value.as_integer());
+        case InputValue::Tag::Float:
+            return float_repr(value.as_float());
+        case InputValue::Tag::Json:
+            break;
     }
     return display_json_value(value.as_json());
 }

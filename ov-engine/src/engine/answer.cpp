@@ -92,8 +92,9 @@ Answer solved_answer(const Model& model, const Capability& capability,
     bool passed = residual <= kCheckTolerance;  // false for NaN
 
     if (passed && primary_not_finite) {
-        return invalid_input_answer(capability, std::move(si),
-                                    capability.primary + " is not a finite number for these inputs");
+        return invalid_input_answer(
+            capability, std::move(si),
+            capability.primary + " is not a finite number for these inputs");
     }
     Answer a;
     if (passed) {

@@ -9,18 +9,23 @@
 namespace ov {
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
 std::optional<double> read_plain_number(const InputValue& value) {
     switch (value.tag()) {
-        case InputValue::Tag::Integer: return static_cast<double>(value.as_integer());
-        case InputValue::Tag::Float: return value.as_float();
+        case InputValue::Tag::Integer:
+            return static_cast<double>(value.as_integer());
+        case InputValue::Tag::Float:
+            return value.as_float();
         case InputValue::Tag::Json:
             if (value.as_json().is_bool()) return value.as_json().as_bool() ? 1.0 : 0.0;
             return std::nullopt;
-        case InputValue::Tag::Text: break;
+        case InputValue::Tag::Text:
+            break;
     }
     std::string text = remove_white_space(value.as_text());
     if (std::size_t slash = text.find('/'); slash != std::string::npos) {
@@ -43,9 +48,12 @@ std::optional<QuantityText> read_quantity_value(const InputValue& value,
     switch (value.tag()) {
         case InputValue::Tag::Integer:
             return QuantityText{static_cast<double>(value.as_integer()), std::string(kind_unit)};
-        case InputValue::Tag::Float: return QuantityText{value.as_float(), std::string(kind_unit)};
-        case InputValue::Tag::Json: return std::nullopt;
-        case InputValue::Tag::Text: break;
+        case InputValue::Tag::Float:
+            return QuantityText{value.as_float(), std::string(kind_unit)};
+        case InputValue::Tag::Json:
+            return std::nullopt;
+        case InputValue::Tag::Text:
+            break;
     }
     std::string_view text = trim_white_space(value.as_text());
     if (text.empty()) return std::nullopt;

@@ -11,11 +11,13 @@ namespace ov {
 
 InputValue input_value_from_json(const JsonValue& value) {
     switch (value.kind()) {
-        case JsonKind::String: return InputValue::make_text(value.as_string());
+        case JsonKind::String:
+            return InputValue::make_text(value.as_string());
         case JsonKind::Number:
             if (auto i = value.as_int64()) return InputValue::make_integer(*i);
             return InputValue::make_float(json_number_as_finite_double(value));
-        default: return InputValue::make_json(value);
+        default:
+            return InputValue::make_json(value);
     }
 }
 
@@ -61,10 +63,14 @@ RequestRead read_request(std::string_view text) {
 
 std::string display_input_value(const InputValue& value) {
     switch (value.tag()) {
-        case InputValue::Tag::Text: return str_repr(value.as_text());
-        case InputValue::Tag::Integer: return int_to_text(value.as_integer());
-        case InputValue::Tag::Float: return float_repr(value.as_float());
-        case InputValue::Tag::Json: break;
+        case InputValue::Tag::Text:
+            return str_repr(value.as_text());
+        case InputValue::Tag::Integer:
+            return int_to_text(value.as_integer());
+        case InputValue::Tag::Float:
+            return float_repr(value.as_float());
+        case InputValue::Tag::Json:
+            break;
     }
     return display_json_value(value.as_json());
 }

@@ -48,7 +48,8 @@ std::optional<std::string> resolve_input_name(const std::vector<Quantity>& quant
     }
 
     const std::string kind = replace_all(normal, ' ', '_');
-    if (auto s = only_match(quantities, [&](const Quantity& q) { return q.kind == kind; })) return s;
+    if (auto s = only_match(quantities, [&](const Quantity& q) { return q.kind == kind; }))
+        return s;
 
     if (const Label* label = find_label(model, normal)) {
         std::size_t with_role = 0;

@@ -24,8 +24,8 @@ const InputSpec* find_input(const Capability& capability, std::string_view symbo
 }
 
 Answer undeclared_input(const Capability& capability, std::string_view name) {
-    std::string message = "'" + std::string(name) + "' is not an input of " + capability.key +
-                          ". It takes: ";
+    std::string message =
+        "'" + std::string(name) + "' is not an input of " + capability.key + ". It takes: ";
     for (std::size_t i = 0; i < capability.inputs.size(); ++i) {
         if (i) message += ", ";
         message += capability.inputs[i].symbol + " (" + capability.inputs[i].meaning + ")";

@@ -65,8 +65,8 @@ std::optional<Answer> check_conditions(const Capability& capability, const SiLis
     const Bindings b = bindings_of(numbers);
     for (const Condition& c : capability.conditions) {
         if (!holds(c.op, condition_value(c.diff, b))) {
-            return invalid_input_answer(capability, numbers,
-                                        "the condition " + c.text + " does not hold for these inputs");
+            return invalid_input_answer(
+                capability, numbers, "the condition " + c.text + " does not hold for these inputs");
         }
     }
     return std::nullopt;

@@ -54,7 +54,7 @@ std::optional<std::uint64_t> read_length(const JsonValue& object, std::string_vi
 }
 
 class Loader {
-public:
+  public:
     explicit Loader(const JsonValue& doc) : doc_(doc) {}
 
     bool run(Model& m) {
@@ -70,7 +70,7 @@ public:
 
     std::string error;
 
-private:
+  private:
     bool fail(std::string message) {
         error = std::move(message);
         return false;
@@ -143,8 +143,7 @@ private:
         if (const JsonValue* variants = object.find("variants"); variants && variants->is_array()) {
             if (!node_list(variants, f.variants)) return false;
         }
-        return node(member(object, "form"), f.form) &&
-               node_list(object.find("terms"), f.terms) &&
+        return node(member(object, "form"), f.form) && node_list(object.find("terms"), f.terms) &&
                node_list(object.find("bounded_terms"), f.bounded_terms);
     }
 
@@ -222,7 +221,8 @@ private:
     }
 
     bool read_capability(const JsonValue& object, Capability& c) {
-        for (const JsonValue& in : array_member(object, "inputs")) c.inputs.push_back(read_input(in));
+        for (const JsonValue& in : array_member(object, "inputs"))
+            c.inputs.push_back(read_input(in));
         for (const JsonValue& o : array_member(object, "outputs")) {
             OutputSpec out;
             if (const JsonValue* expr = o.find("expr"); expr && !expr->is_null()) {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "json/json_value.h"
 #include "engine/native_hook.h"
 #include "engine/string_map.h"
+#include "json/json_value.h"
 #include "units/dim.h"
 
 namespace ov {

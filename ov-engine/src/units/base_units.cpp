@@ -8,7 +8,8 @@ namespace {
 struct Row {
     std::string_view symbol;
     double factor;
-    std::array<std::int64_t, kDimSlots> dim;  // mass, length, time, current, temp., amount, lum., angle
+    std::array<std::int64_t, kDimSlots>
+        dim;  // mass, length, time, current, temp., amount, lum., angle
     bool prefixable;
 };
 
@@ -71,11 +72,11 @@ struct PrefixRow {
 };
 
 constexpr PrefixRow kPrefixes[] = {
-    {"G", 1e9},  {"M", 1e6},       {"k", 1e3},       {"c", 1e-2}, {"m", 1e-3}, {"u", 1e-6},
+    {"G", 1e9},       {"M", 1e6},       {"k", 1e3},  {"c", 1e-2},  {"m", 1e-3},  {"u", 1e-6},
     {"\u00B5", 1e-6}, {"\u03BC", 1e-6}, {"n", 1e-9}, {"p", 1e-12}, {"f", 1e-15},
 };
 
-constexpr double kDegree = 0.017453292519943295;  // π/180
+constexpr double kDegree = 0.017453292519943295;   // π/180
 constexpr double kRevolution = 6.283185307179586;  // 2π
 constexpr double kCelsiusOffset = 273.15;
 
@@ -84,7 +85,8 @@ constexpr double kCelsiusOffset = 273.15;
 std::optional<BaseUnit> base_unit(std::string_view symbol) {
     if (symbol.empty()) return std::nullopt;
     for (const Row& row : kRows) {
-        if (row.symbol[0] == symbol[0] && row.symbol == symbol) return BaseUnit{whole_dim(row.dim), row.factor, row.prefixable};
+        if (row.symbol[0] == symbol[0] && row.symbol == symbol)
+            return BaseUnit{whole_dim(row.dim), row.factor, row.prefixable};
     }
     return std::nullopt;
 }

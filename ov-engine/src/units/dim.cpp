@@ -8,7 +8,9 @@ Dim whole_dim(std::array<std::int64_t, kDimSlots> exponents) {
     return d;
 }
 
-bool dim_is_dimensionless(const Dim& d) { return d == Dim{}; }
+bool dim_is_dimensionless(const Dim& d) {
+    return d == Dim{};
+}
 
 namespace {
 
@@ -25,9 +27,13 @@ std::optional<Dim> slotwise(const Dim& a, const Dim& b, Op op) {
 
 }  // namespace
 
-std::optional<Dim> dim_mul(const Dim& a, const Dim& b) { return slotwise(a, b, exponent_add); }
+std::optional<Dim> dim_mul(const Dim& a, const Dim& b) {
+    return slotwise(a, b, exponent_add);
+}
 
-std::optional<Dim> dim_div(const Dim& a, const Dim& b) { return slotwise(a, b, exponent_sub); }
+std::optional<Dim> dim_div(const Dim& a, const Dim& b) {
+    return slotwise(a, b, exponent_sub);
+}
 
 std::optional<Dim> dim_pow(const Dim& d, std::int64_t p, std::int64_t q) {
     Dim out;

@@ -9,7 +9,9 @@ namespace {
 
 using Wide = __int128;
 
-Wide wide_abs(Wide v) { return v < 0 ? -v : v; }
+Wide wide_abs(Wide v) {
+    return v < 0 ? -v : v;
+}
 
 Wide gcd(Wide a, Wide b) {
     a = wide_abs(a);
@@ -43,7 +45,9 @@ std::optional<Exponent> reduce(Wide num, Wide den) {
     return Exponent{static_cast<std::int64_t>(num), static_cast<std::int64_t>(den)};
 }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // An optional sign followed by ASCII digits only; nothing when the value leaves 64 bits.
 std::optional<std::int64_t> read_int64(std::string_view text) {
@@ -96,7 +100,9 @@ std::optional<Exponent> parse_decimal(std::string_view text) {
 
 }  // namespace
 
-std::optional<Exponent> make_exponent(std::int64_t num, std::int64_t den) { return reduce(num, den); }
+std::optional<Exponent> make_exponent(std::int64_t num, std::int64_t den) {
+    return reduce(num, den);
+}
 
 std::optional<Exponent> exponent_add(Exponent a, Exponent b) {
     if (a.den == 1 && b.den == 1) {  // whole exponents, the common case

@@ -1,7 +1,7 @@
 #include "units/parse_unit.h"
 
-#include <cmath>
 #include <array>
+#include <cmath>
 
 #include "engine/unicode_text.h"
 #include "units/base_units.h"
@@ -24,7 +24,8 @@ std::string prepare(std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();) {
         std::size_t start = pos;
         char32_t c = next_code_point(text, pos);
-        if (c == U'\u00B2' || c == U'\u00B3' || c == U'\u00B7' || c == U'\u22C5' || c == U'\u2212') {
+        if (c == U'\u00B2' || c == U'\u00B3' || c == U'\u00B7' || c == U'\u22C5' ||
+            c == U'\u2212') {
             mapped += normalise_unit_char(c);
         } else {
             mapped.append(text.substr(start, pos - start));  // keeps invalid bytes as they are
@@ -52,25 +53,29 @@ struct Token {
 
 // Every token takes at least one character, so a prepared text has at most 60 of them.
 class TokenList {
-public:
+  public:
     void push_back(Token t) { items_[size_++] = t; }
     std::size_t size() const { return size_; }
     const Token& operator[](std::size_t i) const { return items_[i]; }
 
-private:
+  private:
     std::array<Token, kMaxUnitChars> items_{};
     std::size_t size_ = 0;
 };
 
-bool is_ascii_letter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_ascii_digit(char32_t c) { return c >= '0' && c <= '9'; }
+bool is_ascii_letter(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool is_ascii_digit(char32_t c) {
+    return c >= '0' && c <= '9';
+}
 bool is_word_char(char32_t c) {
     return is_ascii_letter(c) || c == U'\u00B0' || c == U'\u00B5' || c == U'\u03A9' ||
            c == U'\u03BC';
 }
 
 class Lexer {
-public:
+  public:
     explicit Lexer(std::string_view text) : text_(text) {}
 
     // Splits the whole text into tokens; false when some character is not part of the grammar.
@@ -81,12 +86,23 @@ public:
             std::size_t start = pos_;
             char32_t c = take();
             switch (c) {
-                case '(': out.push_back({Tok::LParen, slice(start)}); continue;
-                case ')': out.push_back({Tok::RParen, slice(start)}); continue;
-                case '*': out.push_back({Tok::Star, slice(start)}); continue;
-                case '/': out.push_back({Tok::Slash, slice(start)}); continue;
-                case '%': out.push_back({Tok::Percent, slice(start)}); continue;
-                default: break;
+                case '(':
+                    out.push_back({Tok::LParen, slice(start)});
+                    continue;
+                case ')':
+                    out.push_back({Tok::RParen, slice(start)});
+                    continue;
+                case '*':
+                    out.push_back({Tok::Star, slice(start)});
+                    continue;
+                case '/':
+                    out.push_back({Tok::Slash, slice(start)});
+                    continue;
+                case '%':
+                    out.push_back({Tok::Percent, slice(start)});
+                    continue;
+                default:
+                    break;
             }
             if (c == '1') {
                 if (pos_ < text_.size()) {
@@ -109,7 +125,7 @@ public:
         }
     }
 
-private:
+  private:
     char32_t take() { return next_code_point(text_, pos_); }
     char32_t peek() const {
         std::size_t p = pos_;
@@ -122,7 +138,8 @@ private:
     }
     bool digits() {
         std::size_t start = pos_;
-        while (pos_ < text_.size() && is_ascii_digit(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+        while (pos_ < text_.size() && is_ascii_digit(static_cast<unsigned char>(text_[pos_])))
+            ++pos_;
         return pos_ > start;
     }
 
@@ -162,7 +179,7 @@ private:
 enum class Fault { None, NotAUnit, UnknownUnit, Unbalanced, OffsetPower, OffsetCombined };
 
 class Parser {
-public:
+  public:
     explicit Parser(const TokenList& tokens) : tokens_(tokens) {}
 
     std::optional<Unit> expr() {
@@ -186,7 +203,7 @@ public:
     Fault fault() const { return fault_; }
     std::string_view unknown_token() const { return unknown_; }
 
-private:
+  private:
     std::optional<Unit> fail(Fault f) {
         fault_ = f;
         return std::nullopt;
@@ -197,7 +214,9 @@ private:
         const Token& tok = tokens_[pos_++];
         std::optional<Unit> unit;
         switch (tok.kind) {
-            case Tok::One: unit = Unit{}; break;
+            case Tok::One:
+                unit = Unit{};
+                break;
             case Tok::LParen:
                 unit = expr();
                 if (!unit) return std::nullopt;
@@ -209,7 +228,8 @@ private:
             case Tok::RParen:
             case Tok::Star:
             case Tok::Slash:
-            case Tok::Power: return fail(Fault::NotAUnit);
+            case Tok::Power:
+                return fail(Fault::NotAUnit);
             case Tok::Word:
             case Tok::Percent:
                 unit = symbol(tok.text);
@@ -228,7 +248,8 @@ private:
         if (count_code_points(sym) >= 2) {
             if (auto prefix = unit_prefix(sym)) {
                 auto row = base_unit(sym.substr(prefix->length));
-                if (row && row->prefixable) return Unit{row->dim, row->factor * prefix->factor, 0.0};
+                if (row && row->prefixable)
+                    return Unit{row->dim, row->factor * prefix->factor, 0.0};
             }
         }
         unknown_ = sym;
@@ -241,7 +262,8 @@ private:
         for (std::size_t pos = 0; pos < rest.size();) {
             std::size_t start = pos;
             char32_t c = next_code_point(rest, pos);
-            if (c != '(' && c != ')' && !is_white_space(c)) digits.append(rest.substr(start, pos - start));
+            if (c != '(' && c != ')' && !is_white_space(c))
+                digits.append(rest.substr(start, pos - start));
         }
         auto p = parse_exponent(digits);
         if (!p) return fail(Fault::NotAUnit);
@@ -258,17 +280,23 @@ private:
     std::string_view unknown_;
 };
 
-std::string not_a_unit(std::string_view text) { return "not a unit: " + std::string(text); }
+std::string not_a_unit(std::string_view text) {
+    return "not a unit: " + std::string(text);
+}
 
 }  // namespace
 
 std::string normalise_unit_char(char32_t c) {
     switch (c) {
-        case U'\u00B2': return "^2";
-        case U'\u00B3': return "^3";
+        case U'\u00B2':
+            return "^2";
+        case U'\u00B3':
+            return "^3";
         case U'\u00B7':
-        case U'\u22C5': return "*";
-        case U'\u2212': return "-";
+        case U'\u22C5':
+            return "*";
+        case U'\u2212':
+            return "-";
         default: {
             std::string out;
             append_utf8(out, c);
@@ -288,13 +316,17 @@ UnitResult parse_unit(std::string_view text) {
     auto unit = parser.expr();
     if (unit && parser.done()) return {unit, {}};
     switch (parser.fault()) {
-        case Fault::UnknownUnit: return {std::nullopt, "unknown unit: " + std::string(parser.unknown_token())};
-        case Fault::Unbalanced: return {std::nullopt, "unbalanced parenthesis"};
-        case Fault::OffsetPower: return {std::nullopt, "an offset unit cannot be raised to a power"};
+        case Fault::UnknownUnit:
+            return {std::nullopt, "unknown unit: " + std::string(parser.unknown_token())};
+        case Fault::Unbalanced:
+            return {std::nullopt, "unbalanced parenthesis"};
+        case Fault::OffsetPower:
+            return {std::nullopt, "an offset unit cannot be raised to a power"};
         case Fault::OffsetCombined:
             return {std::nullopt, "an offset unit cannot be combined with another unit"};
         case Fault::None:  // a leftover token
-        case Fault::NotAUnit: break;
+        case Fault::NotAUnit:
+            break;
     }
     return {std::nullopt, not_a_unit(text)};
 }

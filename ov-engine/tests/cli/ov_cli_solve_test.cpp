@@ -1,6 +1,5 @@
 // ov-cli solve as a program: request lines on standard input, one reply line each.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -44,9 +43,10 @@ CliRun run_cli(const std::string& arguments, const std::string& input) {
 
 TEST(OvCliSolve, AnswersEachLineWithOneLine) {
     CliRun run = run_cli("solve",
-                      "hello\n"
-                      R"({"key":"enveng_nope","inputs":{"x":"1 m"}})" "\n"
-                      "[]\n");
+                         "hello\n"
+                         R"({"key":"enveng_nope","inputs":{"x":"1 m"}})"
+                         "\n"
+                         "[]\n");
     EXPECT_EQ(run.status, 0);
     ASSERT_EQ(run.lines.size(), 3u);
     EXPECT_EQ(run.lines[0].rfind(
@@ -64,9 +64,10 @@ TEST(OvCliSolve, AnswersEachLineWithOneLine) {
 
 TEST(OvCliSolve, ReadsInputsAgainstTheBuiltInModel) {
     CliRun run = run_cli(
-        "solve",
-        R"({"key":"enveng_wind_power_law","inputs":{"z1":"10 m","z2":"100 m","p":0.15}})" "\n"
-        R"({"key":"enveng_wind_power_law","inputs":[["u1","4 m"],["z1","10 m"]]})" "\n");
+        "solve", R"({"key":"enveng_wind_power_law","inputs":{"z1":"10 m","z2":"100 m","p":0.15}})"
+                 "\n"
+                 R"({"key":"enveng_wind_power_law","inputs":[["u1","4 m"],["z1","10 m"]]})"
+                 "\n");
     ASSERT_EQ(run.lines.size(), 2u);
     EXPECT_EQ(run.lines[0],
               R"({"outcome":"NEEDS_INPUT","message":"enveng_wind_power_law needs u1 (measured )"

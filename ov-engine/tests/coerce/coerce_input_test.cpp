@@ -11,10 +11,18 @@
 namespace ov {
 namespace {
 
-InputValue text(std::string s) { return InputValue::make_text(std::move(s)); }
-InputValue integer(std::int64_t i) { return InputValue::make_integer(i); }
-InputValue real(double x) { return InputValue::make_float(x); }
-InputValue json(std::string_view doc) { return InputValue::make_json(read_json(doc).value); }
+InputValue text(std::string s) {
+    return InputValue::make_text(std::move(s));
+}
+InputValue integer(std::int64_t i) {
+    return InputValue::make_integer(i);
+}
+InputValue real(double x) {
+    return InputValue::make_float(x);
+}
+InputValue json(std::string_view doc) {
+    return InputValue::make_json(read_json(doc).value);
+}
 
 InputSpec spec(std::string type) {
     InputSpec s;
@@ -38,10 +46,18 @@ void check(const InputSpec& s, const Case& c) {
     EXPECT_EQ(r.message, c.message);
 }
 
-TypedInput txt(std::string s) { return TypedInput::make_text(std::move(s)); }
-TypedInput vec(std::vector<double> xs) { return TypedInput::make_vector(std::move(xs)); }
-TypedInput mat(MatrixRows rows) { return TypedInput::make_matrix(std::move(rows)); }
-TypedInput edges(std::vector<Edge> es) { return TypedInput::make_edges(std::move(es)); }
+TypedInput txt(std::string s) {
+    return TypedInput::make_text(std::move(s));
+}
+TypedInput vec(std::vector<double> xs) {
+    return TypedInput::make_vector(std::move(xs));
+}
+TypedInput mat(MatrixRows rows) {
+    return TypedInput::make_matrix(std::move(rows));
+}
+TypedInput edges(std::vector<Edge> es) {
+    return TypedInput::make_edges(std::move(es));
+}
 
 TEST(CoerceInput, Text) {
     const InputSpec s = spec("text");
@@ -243,8 +259,7 @@ TEST(CoerceInput, EdgesGivenAsLists) {
         {"null name", json(R"([[null,"B"]])"), edges({{"None", "B", std::nullopt}}), ""},
         {"number names", json("[[1,2]]"), edges({{"1", "2", std::nullopt}}), ""},
         {"string of two characters", json(R"(["AB"])"), edges({{"A", "B", std::nullopt}}), ""},
-        {"string of three characters", json(R"(["A-B"])"), std::nullopt,
-         "x: 'B' is not a number"},
+        {"string of three characters", json(R"(["A-B"])"), std::nullopt, "x: 'B' is not a number"},
         {"mixed weights", json(R"([["A","B",1],["B","C"]])"), std::nullopt,
          "x: give a weight for every edge or for none"},
         {"weight not finite", json(R"([["A","B","1e999"]])"), std::nullopt,

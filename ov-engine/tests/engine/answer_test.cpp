@@ -11,7 +11,7 @@ namespace ov {
 namespace {
 
 class AnswerTest : public ::testing::Test {
-protected:
+  protected:
     AnswerTest() {
         model.kinds["mass_concentration"] = Kind{"mass_concentration", "kg/m^3", {}, false};
         cap.key = "enveng_mix";
@@ -24,10 +24,9 @@ protected:
     }
 
     std::vector<AnswerValue> values(JsonValue primary) {
-        return outputs_to_answer_values({{"ratio", JsonValue::number_text("2.50")},
-                                         {"C", std::move(primary)},
-                                         {"extra", "x"}},
-                                        cap, model);
+        return outputs_to_answer_values(
+            {{"ratio", JsonValue::number_text("2.50")}, {"C", std::move(primary)}, {"extra", "x"}},
+            cap, model);
     }
 
     Model model;

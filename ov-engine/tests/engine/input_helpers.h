@@ -7,10 +7,18 @@
 
 namespace ov::test {
 
-inline InputValue text(std::string s) { return InputValue::make_text(std::move(s)); }
-inline InputValue integer(std::int64_t i) { return InputValue::make_integer(i); }
-inline InputValue real(double x) { return InputValue::make_float(x); }
+inline InputValue text(std::string s) {
+    return InputValue::make_text(std::move(s));
+}
+inline InputValue integer(std::int64_t i) {
+    return InputValue::make_integer(i);
+}
+inline InputValue real(double x) {
+    return InputValue::make_float(x);
+}
 // A Json value from its JSON text, e.g. json("true"), json("[1, 2]").
-inline InputValue json(std::string_view doc) { return InputValue::make_json(read_json(doc).value); }
+inline InputValue json(std::string_view doc) {
+    return InputValue::make_json(read_json(doc).value);
+}
 
 }  // namespace ov::test

@@ -17,7 +17,8 @@ using test::text;
 TEST(ReadRequest, TextThatIsNotJsonGivesTheUnrecognizedFormatReply) {
     RequestRead r = read_request("hello");
     EXPECT_FALSE(r.request);
-    EXPECT_EQ(r.reply.rfind(R"({"outcome":"UNRECOGNIZED_FORMAT","message":"not a JSON request: )", 0), 0u)
+    EXPECT_EQ(
+        r.reply.rfind(R"({"outcome":"UNRECOGNIZED_FORMAT","message":"not a JSON request: )", 0), 0u)
         << r.reply;
     EXPECT_NE(r.reply.find("at line 1 column 1"), std::string::npos) << r.reply;
     EXPECT_EQ(r.reply.back(), '}');
@@ -47,7 +48,8 @@ TEST(ReadRequest, ReadsObjectAndArrayInputsInDocumentOrder) {
     EXPECT_EQ(display_input_value(r.request->inputs[1].second), "5");
     EXPECT_EQ(display_input_value(r.request->inputs[2].second), "5.0");
 
-    RequestRead a = read_request(R"({"inputs": [["Q", "3 m^3/s"], [5, 2], ["x"], 7, ["y", 1, 2], ["Q", 1]]})");
+    RequestRead a =
+        read_request(R"({"inputs": [["Q", "3 m^3/s"], [5, 2], ["x"], 7, ["y", 1, 2], ["Q", 1]]})");
     ASSERT_TRUE(a.request);
     const RequestInputs& in = a.request->inputs;
     ASSERT_EQ(in.size(), 6u);

@@ -24,7 +24,7 @@ NativeOutcome computed(double residual, JsonValue y = JsonValue::number_text("0.
 }
 
 class SolveTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         hook_script() = {};
         hook_script().reply = computed(0.0);
@@ -88,7 +88,9 @@ TEST_F(SolveTest, RefusesBadRequestsWithTheirMessages) {
     const Case cases[] = {
         {"unknown capability", "enveng_nope", mix_inputs(),
          error_json("INVALID_INPUT", "unknown capability 'enveng_nope'")},
-        {"keys are compared exactly", "Enveng_mix", {},
+        {"keys are compared exactly",
+         "Enveng_mix",
+         {},
          error_json("INVALID_INPUT", "unknown capability 'Enveng_mix'")},
         {"undeclared input", "enveng_mix", mix_inputs(in({{"zz", integer(1)}})),
          error_json("INVALID_INPUT", std::string("'zz' is not an input of enveng_mix. ") + takes)},
@@ -134,8 +136,7 @@ TEST_F(SolveTest, RefusesBadRequestsWithTheirMessages) {
                     "trays). Example: solve('enveng_mix', C='3 mg/L', T='293.15 K', n=2, "
                     "cls='rural', N=3).")},
         {"a refused input is not missing too", "enveng_mix", in({{"T", text("300 kg")}}),
-         error_json("INVALID_INPUT",
-                    "T is a temperature: its unit must be like K, not 'kg'.")},
+         error_json("INVALID_INPUT", "T is a temperature: its unit must be like K, not 'kg'.")},
         {"integer kind not whole", "enveng_mix", mix_inputs(in({{"k", text("2.5")}})),
          R"({"outcome":"INVALID_INPUT","message":"Mixing: k must be a whole number.","value":null,)"
          R"("unit":null,"solved_for":"y","si":[["C",0.003],["T",293.15],["n",2.0],["k",2.5]]})"},
@@ -193,7 +194,8 @@ TEST_F(SolveTest, LaterValueCountsAndKeepsTheFirstPosition) {
 
 TEST_F(SolveTest, TargetChangesNothingOnTheProcedureRoad) {
     std::string plain = answer_to_json(solve(model, "enveng_mix", mix_inputs()));
-    EXPECT_EQ(answer_to_json(solve(model, "enveng_mix", mix_inputs(), std::string("ratio"))), plain);
+    EXPECT_EQ(answer_to_json(solve(model, "enveng_mix", mix_inputs(), std::string("ratio"))),
+              plain);
 }
 
 TEST_F(SolveTest, ActsOnTheHooksOutcome) {
@@ -245,8 +247,9 @@ TEST_F(SolveTest, ProceduresComeBeforeFormulas) {
     EXPECT_EQ(hook_script().calls, 1);
     // A relation key reaches the formula road; this one has no quantities at all.
     EXPECT_EQ(answer("enveng_relation", {}),
-              error_json("INVALID_INPUT", "every quantity of enveng_relation is given; leave out "
-                                          "the one to compute (or pass target=)."));
+              error_json("INVALID_INPUT",
+                         "every quantity of enveng_relation is given; leave out "
+                         "the one to compute (or pass target=)."));
 }
 
 TEST_F(SolveTest, EmptyCapabilityIsSolvedWithoutAValue) {
@@ -271,7 +274,8 @@ TEST(SolveRequestText, AnswersEveryLineWithJson) {
     Model model = test::test_model();
     EXPECT_EQ(solve_request_text(model, R"({"key": "enveng_nope"})"),
               error_json("INVALID_INPUT", "unknown capability 'enveng_nope'"));
-    EXPECT_EQ(solve_request_text(model, "[]"), error_json("INVALID_INPUT", "unknown capability ''"));
+    EXPECT_EQ(solve_request_text(model, "[]"),
+              error_json("INVALID_INPUT", "unknown capability ''"));
     EXPECT_EQ(solve_request_text(model, "hello").substr(0, 46),
               R"({"outcome":"UNRECOGNIZED_FORMAT","message":"no)");
 }

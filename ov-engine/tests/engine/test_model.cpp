@@ -18,8 +18,8 @@ NativeOutcome fake_hook(std::string_view key, const KeywordMap& inputs) {
 
 namespace {
 
-InputSpec input(std::string symbol, std::string kind, std::string meaning, std::string type = "number",
-                bool required = true) {
+InputSpec input(std::string symbol, std::string kind, std::string meaning,
+                std::string type = "number", bool required = true) {
     InputSpec in;
     in.symbol = std::move(symbol);
     in.kind = std::move(kind);
@@ -34,8 +34,8 @@ InputSpec input(std::string symbol, std::string kind, std::string meaning, std::
 Model test_model() {
     Model m;
     m.model = "test";
-    m.kinds["mass_concentration"] = Kind{"mass_concentration", "kg/m^3",
-                                         whole_dim({1, -3, 0, 0, 0, 0, 0, 0}), false};
+    m.kinds["mass_concentration"] =
+        Kind{"mass_concentration", "kg/m^3", whole_dim({1, -3, 0, 0, 0, 0, 0, 0}), false};
     m.kinds["temperature"] = Kind{"temperature", "K", whole_dim({0, 0, 0, 0, 1, 0, 0, 0}), false};
     m.kinds["temperature_difference"] =
         Kind{"temperature_difference", "K", whole_dim({0, 0, 0, 0, 1, 0, 0, 0}), true};

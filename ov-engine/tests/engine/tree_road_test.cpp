@@ -14,11 +14,15 @@ namespace {
 
 using test::text;
 
-ExprPtr tree(ExprNode node) { return std::make_shared<const ExprNode>(std::move(node)); }
-ExprNode twice_x() { return expr_product({expr_num(2), expr_symbol("x")}); }
+ExprPtr tree(ExprNode node) {
+    return std::make_shared<const ExprNode>(std::move(node));
+}
+ExprNode twice_x() {
+    return expr_product({expr_num(2), expr_symbol("x")});
+}
 
 class TreeRoadTest : public ::testing::Test {
-protected:
+  protected:
     TreeRoadTest() { test::hook_script() = {}; }
 
     Capability& trees() { return model.procedures[2]; }

@@ -1,11 +1,11 @@
 #include "pack/load_pack.h"
 
-#include "expr/expr_node.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+
+#include "expr/expr_node.h"
 
 namespace ov {
 namespace {
@@ -65,7 +65,8 @@ TEST(LoadPack, RefusesWithTheFirstErrorMet) {
          relation(R"("symbols": {}, "forms": {}, "residual_terms": [], "residual_bounded": 2)"),
          "expected a list"},
         {"residual term not a tree",
-         relation(R"("symbols": {}, "forms": {}, "residual_terms": [null], "residual_bounded": [])"),
+         relation(
+             R"("symbols": {}, "forms": {}, "residual_terms": [null], "residual_bounded": [])"),
          "an expression node must be an object"},
         {"output expr a number",
          pack(R"("procedures": [{"outputs": [{"symbol": "y", "expr": 3}]}])"),

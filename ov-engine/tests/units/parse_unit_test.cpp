@@ -10,7 +10,9 @@
 namespace ov {
 namespace {
 
-Dim dim(std::array<std::int64_t, kDimSlots> e) { return whole_dim(e); }
+Dim dim(std::array<std::int64_t, kDimSlots> e) {
+    return whole_dim(e);
+}
 
 Dim with_length(Exponent e) {
     Dim d;
@@ -166,10 +168,38 @@ TEST(ParseUnit, CountsTheLimitInCharactersAfterNormalisation) {
 
 TEST(ParseUnit, NamesTheCallersOwnTextWhenTheGrammarRefuses) {
     const char* cases[] = {
-        "N m",    "m2",      "m s",      "1m",         "10",      "1.5",     "m_s",    "m.s",
-        "kg-m",   "m\u00B9", "m\u207B\u00B9", "m\u00B2\u00B2", "m^ 2", "m^+2", "m^(+2)", "m^.5",
-        "m^2.",   "m^(1.5)", "m^(1/0)",  "m//s",       "m*",      "/s",      "()",     "m)",
-        "(m))",   "1(m)",    "\u00B0 C", "m^2^3",      " m s ",   "m|s",     "1_",     "m^(1/-2)",
+        "N m",
+        "m2",
+        "m s",
+        "1m",
+        "10",
+        "1.5",
+        "m_s",
+        "m.s",
+        "kg-m",
+        "m\u00B9",
+        "m\u207B\u00B9",
+        "m\u00B2\u00B2",
+        "m^ 2",
+        "m^+2",
+        "m^(+2)",
+        "m^.5",
+        "m^2.",
+        "m^(1.5)",
+        "m^(1/0)",
+        "m//s",
+        "m*",
+        "/s",
+        "()",
+        "m)",
+        "(m))",
+        "1(m)",
+        "\u00B0 C",
+        "m^2^3",
+        " m s ",
+        "m|s",
+        "1_",
+        "m^(1/-2)",
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);
@@ -181,11 +211,8 @@ TEST(ParseUnit, NamesTheCallersOwnTextWhenTheGrammarRefuses) {
 
 TEST(ParseUnit, ExponentOverflowMakesTheTextUnreadable) {
     const char* cases[] = {
-        "m^9223372036854775807*m",
-        "m^-9223372036854775807/m^2",
-        "(m^-9223372036854775808)^-1",
-        "m^9223372036854775808",
-        "(m^4611686018427387904)^4",
+        "m^9223372036854775807*m", "m^-9223372036854775807/m^2", "(m^-9223372036854775808)^-1",
+        "m^9223372036854775808",   "(m^4611686018427387904)^4",
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);
