@@ -1,8 +1,12 @@
 #pragma once
 // The procedures written so far, each under the key of the capability it computes (the key is the
 // procedure's own name). A capability of the pack that is missing here answers NotHandled.
-// Internal to the library: dispatch_table.cpp checks, when it compiles, that every entry names a
-// capability of the pack and takes exactly that capability's inputs.
+//
+// Adding a procedure: declare it in its topic's header (procedures/<topic>/..._procedures.h), one
+// `const PyValue&` parameter per declared input in declaration order; write it in its topic
+// group's file with procedures/procedure_support.h; add its line below, in key order. The build
+// stops (in dispatch.cpp) when a line names no capability of the pack, is out of order, or its
+// parameters do not match the capability's declared inputs. Internal to the library.
 #include <cstddef>
 #include <string_view>
 
