@@ -107,6 +107,53 @@ const Example kExamples[] = {
      [] {
          return floats({15.0, 3.0, 420.0, 288.0, 5.0, 100.0});
      }},
+    {"enveng_briggs_dispersion_coefficients", R"({"x": "1000 m", "cls": "d", "terrain": "rural"})",
+     [] {
+         return floats_and_texts({1000.0}, {"d", "rural"});
+     }},
+    {"enveng_gaussian_plume_concentration",
+     R"({"Q": "0.1 kg/s", "u": "4 m/s", "sigma_y": "60 m", "sigma_z": "30 m", "H": "50 m", )"
+     R"("y": "20 m", "z": "0 m"})",
+     [] {
+         return floats({0.1, 4.0, 60.0, 30.0, 50.0, 20.0, 0.0});
+     }},
+    {"enveng_ground_centerline_concentration",
+     R"({"Q": "0.15 kg/s", "u": "5 m/s", "sigma_y": "80 m", "sigma_z": "40 m", "H": "60 m"})",
+     [] {
+         return floats({0.15, 5.0, 80.0, 40.0, 60.0});
+     }},
+    {"enveng_briggs_stable_plume_rise",
+     R"({"vs": "15 m/s", "d": "3 m", "Ts": "420 K", "Ta": "288 K", "u": "4 m/s", )"
+     R"("dtheta": "0.02 K/m", "hs": "100 m"})",
+     [] {
+         return floats({15.0, 3.0, 420.0, 288.0, 4.0, 0.02, 100.0});
+     }},
+    {"enveng_holland_plume_rise",
+     R"({"vs": "10 m/s", "d": "2 m", "u": "4 m/s", "p": "101325 Pa", "Ts": "400 K", )"
+     R"("Ta": "290 K", "hs": "50 m"})",
+     [] {
+         return floats({10.0, 2.0, 4.0, 101325.0, 400.0, 290.0, 50.0});
+     }},
+    {"enveng_esp_efficiency", R"({"w": "0.1 m/s", "A": "5000 m^2", "Q": "200 m^3/s"})",
+     [] {
+         return floats({0.1, 5000.0, 200.0});
+     }},
+    {"enveng_esp_area", R"({"w": "0.1 m/s", "Q": "200 m^3/s", "eta": 0.99})",
+     [] {
+         return floats({0.1, 200.0, 0.99});
+     }},
+    {"enveng_cyclone_lapple",
+     R"({"mu": "1.8e-05 Pa*s", "W": "0.25 m", "Ne": 6, "Vi": "15 m/s", "rho_p": "1500 kg/m^3", )"
+     R"("rho_g": "1.2 kg/m^3", "dp": "1e-05 m"})",
+     [] {
+         return floats({1.8e-05, 0.25, 6.0, 15.0, 1500.0, 1.2, 1e-05});
+     }},
+    {"enveng_box_model",
+     R"j({"q": "4e-09 kg/(m^2*s)", "L": "15000 m", "u": "3 m/s", "Hm": "600 m", )j"
+     R"("Cb": "2e-08 kg/m^3", "C0": "2e-08 kg/m^3", "t": "7200 s"})",
+     [] {
+         return floats({4e-09, 15000.0, 3.0, 600.0, 2e-08, 2e-08, 7200.0});
+     }},
 };
 
 void BM_Solve(benchmark::State& state, const Example& example) {
@@ -349,10 +396,110 @@ void plain_rise(benchmark::State& state) {
     }
 }
 
+void plain_coefficients(benchmark::State& state) {
+    constexpr Pair kRuralD = {{0.08, 0.0001, -0.5}, {0.06, 0.0015, -0.5}};
+    for (auto _ : state) {
+        auto [x] = inputs<1>({1000.0});
+        if (!all_positive({x}) || !(100.0 <= x && x <= 10000.0)) state.SkipWithError("refused");
+        benchmark::DoNotOptimize(sigma(kRuralD.y, x));
+        benchmark::DoNotOptimize(sigma(kRuralD.z, x));
+    }
+}
+void plain_receptor(benchmark::State& state) {
+    for (auto _ : state) {
+        auto [Q, u, sy, sz, H, y, z] = inputs<7>({0.1, 4.0, 60.0, 30.0, 50.0, 20.0, 0.0});
+        if (!all_positive({Q, u, sy, sz}) || !(0 <= H && 0 <= z) || !std::isfinite(y))
+            state.SkipWithError("refused");
+        const double C = plain_reflected(Q, u, sy, sz, H, y, z);
+        benchmark::DoNotOptimize(C);
+        benchmark::DoNotOptimize(C * 1e9);
+    }
+}
+void plain_centreline(benchmark::State& state) {
+    for (auto _ : state) {
+        auto [Q, u, sy, sz, H] = inputs<5>({0.15, 5.0, 80.0, 40.0, 60.0});
+        if (!all_positive({Q, u, sy, sz}) || !(0 <= H)) state.SkipWithError("refused");
+        const double C = Q / (((kPi * u) * sy) * sz) * std::exp(((-H) * H) / ((2.0 * sz) * sz));
+        benchmark::DoNotOptimize(C);
+        benchmark::DoNotOptimize(C * 1e9);
+    }
+}
+void plain_stable_rise(benchmark::State& state) {
+    for (auto _ : state) {
+        auto [vs, d, Ts, Ta, u, dtheta, hs] =
+            inputs<7>({15.0, 3.0, 420.0, 288.0, 4.0, 0.02, 100.0});
+        if (!all_positive({vs, d, Ts, Ta}) || !(Ta < Ts) || !all_positive({u, dtheta}) ||
+            !(0 <= hs))
+            state.SkipWithError("refused");
+        const double F = plain_rise_flux(vs, d, Ts, Ta);
+        const double s = (kG / Ta) * dtheta;
+        const double dh = 2.6 * std::pow(F / (u * s), 1.0 / 3.0);
+        benchmark::DoNotOptimize(s);
+        benchmark::DoNotOptimize(hs + dh);
+    }
+}
+void plain_holland(benchmark::State& state) {
+    for (auto _ : state) {
+        auto [vs, d, u, p, Ts, Ta, hs] = inputs<7>({10.0, 2.0, 4.0, 101325.0, 400.0, 290.0, 50.0});
+        if (!all_positive({vs, d, u, p, Ts, Ta}) || !(Ta < Ts) || !(0 <= hs))
+            state.SkipWithError("refused");
+        const double m = (vs * d) / u;
+        const double k = (((0.00268 * (p / 100.0)) * d) * (Ts - Ta)) / Ts;
+        const double dh = m * (1.5 + k);
+        benchmark::DoNotOptimize(dh);
+        benchmark::DoNotOptimize(hs + dh);
+    }
+}
+void plain_esp_efficiency(benchmark::State& state) {
+    for (auto _ : state) {
+        auto [w, A, Q] = inputs<3>({0.1, 5000.0, 200.0});
+        if (!all_positive({w, A, Q})) state.SkipWithError("refused");
+        const double eta = 1.0 - std::exp(((-w) * A) / Q);
+        benchmark::DoNotOptimize(eta);
+        benchmark::DoNotOptimize(1.0 - eta);
+    }
+}
+void plain_esp_area(benchmark::State& state) {
+    for (auto _ : state) {
+        auto [w, Q, eta] = inputs<3>({0.1, 200.0, 0.99});
+        if (!all_positive({w, Q}) || !std::isfinite(eta) || !(0 < eta && eta < 1))
+            state.SkipWithError("refused");
+        benchmark::DoNotOptimize(((-Q) * std::log(1.0 - eta)) / w);
+    }
+}
+void plain_cyclone(benchmark::State& state) {
+    for (auto _ : state) {
+        auto [mu, W, Ne, Vi, rp, rg, dp] =
+            inputs<7>({1.8e-05, 0.25, 6.0, 15.0, 1500.0, 1.2, 1e-05});
+        if (!all_positive({mu, W, Ne, Vi, rp, rg, dp}) || !(rg < rp))
+            state.SkipWithError("refused");
+        const double d50 = std::sqrt(((9.0 * mu) * W) / ((((2.0 * kPi) * Ne) * Vi) * (rp - rg)));
+        benchmark::DoNotOptimize(d50);
+        benchmark::DoNotOptimize(1.0 / (1.0 + std::pow(d50 / dp, 2)));
+    }
+}
+void plain_box(benchmark::State& state) {
+    for (auto _ : state) {
+        auto [q, L, u, Hm, Cb, C0, t] =
+            inputs<7>({4e-09, 15000.0, 3.0, 600.0, 2e-08, 2e-08, 7200.0});
+        if (!all_positive({L, u, Hm}) || !(0 <= q && 0 <= Cb && 0 <= C0 && 0 <= t))
+            state.SkipWithError("refused");
+        const double Css = Cb + (q * L) / (u * Hm);
+        const double C = Css + (C0 - Css) * std::exp(((-u) * t) / L);
+        benchmark::DoNotOptimize(C);
+        benchmark::DoNotOptimize(Css);
+        benchmark::DoNotOptimize(C * 1e9);
+    }
+}
+
 using PlainFn = void (*)(benchmark::State&);
-constexpr PlainFn kPlain[] = {plain_ppm,       plain_mass,     plain_so2,   plain_wind,
-                              plain_stability, plain_settling, plain_ratio, plain_briggs,
-                              plain_plume,     plain_stack,    plain_lid,   plain_rise};
+constexpr PlainFn kPlain[] = {plain_ppm,          plain_mass,      plain_so2,
+                              plain_wind,         plain_stability, plain_settling,
+                              plain_ratio,        plain_briggs,    plain_plume,
+                              plain_stack,        plain_lid,       plain_rise,
+                              plain_coefficients, plain_receptor,  plain_centreline,
+                              plain_stable_rise,  plain_holland,   plain_esp_efficiency,
+                              plain_esp_area,     plain_cyclone,   plain_box};
 static_assert(std::size(kPlain) == std::size(kExamples));
 
 // Registered in groups of three per capability, so that the three rows stand together.

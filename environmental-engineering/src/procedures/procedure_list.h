@@ -29,7 +29,16 @@ struct WrittenProcedure {
 
 // In key order.
 inline constexpr WrittenProcedure kWrittenProcedures[] = {
+    ENVENG_PROCEDURE(enveng_box_model),
+    ENVENG_PROCEDURE(enveng_briggs_dispersion_coefficients),
     ENVENG_PROCEDURE(enveng_briggs_plume_rise),
+    ENVENG_PROCEDURE(enveng_briggs_stable_plume_rise),
+    ENVENG_PROCEDURE(enveng_cyclone_lapple),
+    ENVENG_PROCEDURE(enveng_esp_area),
+    ENVENG_PROCEDURE(enveng_esp_efficiency),
+    ENVENG_PROCEDURE(enveng_gaussian_plume_concentration),
+    ENVENG_PROCEDURE(enveng_ground_centerline_concentration),
+    ENVENG_PROCEDURE(enveng_holland_plume_rise),
     ENVENG_PROCEDURE(enveng_mass_concentration_to_ppm),
     ENVENG_PROCEDURE(enveng_max_ground_concentration_briggs),
     ENVENG_PROCEDURE(enveng_max_ground_concentration_ratio),

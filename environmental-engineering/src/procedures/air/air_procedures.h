@@ -50,4 +50,29 @@ PyResult enveng_plume_mixing_lid(const PyValue& Q, const PyValue& u, const PyVal
                                  const PyValue& sigma_z, const PyValue& H, const PyValue& Lm,
                                  const PyValue& y, const PyValue& z);
 
+// The Briggs dispersion coefficients sigma_y and sigma_z of a class and terrain at a distance.
+PyResult enveng_briggs_dispersion_coefficients(const PyValue& x, const PyValue& cls,
+                                               const PyValue& terrain);
+
+// Gaussian plumes from given dispersion coefficients: at any receptor with ground reflection, and
+// on the ground under the centreline by its own closed formula.
+PyResult enveng_gaussian_plume_concentration(const PyValue& Q, const PyValue& u,
+                                             const PyValue& sigma_y, const PyValue& sigma_z,
+                                             const PyValue& H, const PyValue& y, const PyValue& z);
+PyResult enveng_ground_centerline_concentration(const PyValue& Q, const PyValue& u,
+                                                const PyValue& sigma_y, const PyValue& sigma_z,
+                                                const PyValue& H);
+
+// Particulate collectors: the electrostatic precipitator (Deutsch-Anderson) and the Lapple
+// cyclone.
+PyResult enveng_esp_efficiency(const PyValue& w, const PyValue& A, const PyValue& Q);
+PyResult enveng_esp_area(const PyValue& w, const PyValue& Q, const PyValue& eta);
+PyResult enveng_cyclone_lapple(const PyValue& mu, const PyValue& W, const PyValue& Ne,
+                               const PyValue& Vi, const PyValue& rho_p, const PyValue& rho_g,
+                               const PyValue& dp);
+
+// The box model of a well-mixed air basin, ventilated by the wind along its length.
+PyResult enveng_box_model(const PyValue& q, const PyValue& L, const PyValue& u, const PyValue& Hm,
+                          const PyValue& Cb, const PyValue& C0, const PyValue& t);
+
 }  // namespace enveng
