@@ -132,13 +132,18 @@ using PyStatus = Result<void>;
     if (!tmp.ok()) return std::move(tmp).error(); \
     auto&& var = std::move(tmp).value()
 
-#define OV_DETAIL_TRY_ASSIGN(tmp, var, expr)      \
-    auto tmp = (expr);                            \
-    if (!tmp.ok()) return std::move(tmp).error(); \
-    var = std::move(tmp).value()
+// One statement, so that it is safe as the body of an unbraced `if` or loop.
+#define OV_DETAIL_TRY_ASSIGN(tmp, var, expr)          \
+    do {                                              \
+        auto tmp = (expr);                            \
+        if (!tmp.ok()) return std::move(tmp).error(); \
+        var = std::move(tmp).value();                 \
+    } while (0)
 
-#define OV_DETAIL_CHECK(tmp, expr) \
-    if (auto tmp = (expr); !tmp.ok()) return std::move(tmp).error()
+#define OV_DETAIL_CHECK(tmp, expr)                                         \
+    do {                                                                   \
+        if (auto tmp = (expr); !tmp.ok()) return std::move(tmp).error();   \
+    } while (0)
 
 // Declares `var` with the value of `expr`, or returns its error from the enclosing function.
 #define OV_TRY(var, expr) OV_DETAIL_TRY(OV_DETAIL_TMP, var, expr)

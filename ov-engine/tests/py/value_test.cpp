@@ -200,6 +200,23 @@ TEST(PyResult, MacrosPassTheFirstErrorUp) {
     EXPECT_EQ(show(twice_plus_one(S("a"))), "Type(\"unsupported operand for +\")");
 }
 
+// The assigning and checking macros are single statements: an unbraced `if`/`else` around them
+// must take the branch it reads as taking.
+PyResult grow_if(bool grow, const PyValue& x) {
+    PyValue total = x;
+    if (grow)
+        OV_TRY_ASSIGN(total, py_add(total, new_int(1)));
+    else
+        OV_CHECK(py_add(total, new_int(0)));
+    return total;
+}
+
+TEST(PyResult, AssignAndCheckAreSingleStatements) {
+    EXPECT_EQ(show(grow_if(true, I(4))), "Int 5");
+    EXPECT_EQ(show(grow_if(false, I(4))), "Int 4");
+    EXPECT_EQ(show(grow_if(false, S("a"))), "Type(\"unsupported operand for +\")");
+}
+
 // Restores the thread's work cells after a test that sets a limit.
 class WorkLimit : public ::testing::Test {
   protected:
