@@ -4,12 +4,6 @@
 #include "procedures/procedure_support.h"
 
 namespace enveng {
-namespace {
-
-constexpr double kPi = 3.141592653589793;
-
-}  // namespace
-
 // C = the reflected plume at the receptor (y, z); C_ugm3 = C * 1e9.
 PyResult enveng_gaussian_plume_concentration(const PyValue& Q, const PyValue& u,
                                              const PyValue& sigma_y, const PyValue& sigma_z,
@@ -31,21 +25,7 @@ PyResult enveng_ground_centerline_concentration(const PyValue& Q, const PyValue&
     OV_CHECK(require_positive("Q, u, sigma_y and sigma_z", {Q, u, sigma_y, sigma_z}));
     OV_CHECK(require_nonnegative("the effective stack height H", {H}));
 
-    // k = Q / ((pi u) sy) sz
-    OV_TRY(pi_u, py_mul(new_float(kPi), u));
-    OV_TRY(pi_u_sy, py_mul(pi_u, sigma_y));
-    OV_TRY(d, py_mul(pi_u_sy, sigma_z));
-    OV_TRY(k, py_truediv(Q, d));
-
-    // e = exp(((-H) H) / ((2 sz) sz))
-    OV_TRY(minus_H, py_neg(H));
-    OV_TRY(n, py_mul(minus_H, H));
-    OV_TRY(two_sz, py_mul(new_float(2.0), sigma_z));
-    OV_TRY(m, py_mul(two_sz, sigma_z));
-    OV_TRY(n_m, py_truediv(n, m));
-    OV_TRY(e, math_call("exp", n_m));
-
-    OV_TRY(C, py_mul(k, e));
+    OV_TRY(C, ground_centreline_concentration(Q, u, sigma_y, sigma_z, H));
     OV_TRY(C_ugm3, py_mul(C, new_float(1e9)));
     return finish_outputs({{"C", C}, {"C_ugm3", C_ugm3}});
 }

@@ -87,17 +87,7 @@ PyResult enveng_max_ground_concentration_briggs(const PyValue& Q, const PyValue&
     OV_TRY(sigma_y, briggs_sigma(row_y, x_max));
     OV_TRY(sigma_z, briggs_sigma(row_z, x_max));
 
-    OV_TRY(pi_u, py_mul(new_float(kPi), u));
-    OV_TRY(pi_u_sy, py_mul(pi_u, sigma_y));
-    OV_TRY(pi_u_sy_sz, py_mul(pi_u_sy, sigma_z));
-    OV_TRY(centreline, py_truediv(Q, pi_u_sy_sz));
-    OV_TRY(minus_H, py_neg(H));
-    OV_TRY(minus_H2, py_mul(minus_H, H));
-    OV_TRY(two_sz, py_mul(new_float(2.0), sigma_z));
-    OV_TRY(two_sz2, py_mul(two_sz, sigma_z));
-    OV_TRY(exponent, py_truediv(minus_H2, two_sz2));
-    OV_TRY(vertical, math_call("exp", exponent));
-    OV_TRY(C_max, py_mul(centreline, vertical));
+    OV_TRY(C_max, ground_centreline_concentration(Q, u, sigma_y, sigma_z, H));
 
     OV_TRY(C_max_ugm3, py_mul(C_max, new_float(1e9)));
     return finish_outputs({{"x_max", x_max},

@@ -6,12 +6,6 @@
 #include "procedures/procedure_support.h"
 
 namespace enveng {
-namespace {
-
-constexpr double kPi = 3.141592653589793;
-
-}  // namespace
-
 // C = the reflected plume at (x, y, z) with sigma_y, sigma_z from the class and terrain at x.
 PyResult enveng_plume_concentration_stability(const PyValue& Q, const PyValue& u, const PyValue& H,
                                               const PyValue& x, const PyValue& y, const PyValue& z,
@@ -68,17 +62,7 @@ PyResult enveng_stack_plume_ground_concentration(const PyValue& Q, const PyValue
     OV_TRY(pair, unpack<2>(sigmas));
     const auto& [sigma_y, sigma_z] = pair;
 
-    OV_TRY(pi_u, py_mul(new_float(kPi), u));
-    OV_TRY(pi_u_sy, py_mul(pi_u, sigma_y));
-    OV_TRY(pi_u_sy_sz, py_mul(pi_u_sy, sigma_z));
-    OV_TRY(centreline, py_truediv(Q, pi_u_sy_sz));
-    OV_TRY(minus_H, py_neg(H));
-    OV_TRY(minus_H2, py_mul(minus_H, H));
-    OV_TRY(two_sz, py_mul(new_float(2.0), sigma_z));
-    OV_TRY(two_sz2, py_mul(two_sz, sigma_z));
-    OV_TRY(exponent, py_truediv(minus_H2, two_sz2));
-    OV_TRY(vertical, math_call("exp", exponent));
-    OV_TRY(C, py_mul(centreline, vertical));
+    OV_TRY(C, ground_centreline_concentration(Q, u, sigma_y, sigma_z, H));
 
     OV_TRY(C_ugm3, py_mul(C, new_float(1e9)));
     return finish_outputs(

@@ -103,6 +103,26 @@ PyResult gaussian_plume_reflected(const PyValue& Q, const PyValue& u, const PyVa
     return py_mul(k2, vertical);
 }
 
+PyResult ground_centreline_concentration(const PyValue& Q, const PyValue& u,
+                                         const PyValue& sigma_y, const PyValue& sigma_z,
+                                         const PyValue& H) {
+    // k = Q / ((pi u) sy) sz
+    OV_TRY(pi_u, py_mul(new_float(kPi), u));
+    OV_TRY(pi_u_sy, py_mul(pi_u, sigma_y));
+    OV_TRY(d, py_mul(pi_u_sy, sigma_z));
+    OV_TRY(k, py_truediv(Q, d));
+
+    // e = exp(((-H) H) / ((2 sz) sz))
+    OV_TRY(minus_H, py_neg(H));
+    OV_TRY(n, py_mul(minus_H, H));
+    OV_TRY(two_sz, py_mul(new_float(2.0), sigma_z));
+    OV_TRY(m, py_mul(two_sz, sigma_z));
+    OV_TRY(n_m, py_truediv(n, m));
+    OV_TRY(e, math_call("exp", n_m));
+
+    return py_mul(k, e);
+}
+
 PyResult ground_concentration_slope(std::span<const PyValue> captured,
                                     std::span<const PyValue> args) {
     const PyValue& row_z = captured[0];

@@ -37,6 +37,13 @@ ov::PyResult gaussian_plume_reflected(const ov::PyValue& Q, const ov::PyValue& u
                                       const ov::PyValue& H, const ov::PyValue& y,
                                       const ov::PyValue& z);
 
+// The ground-level centreline concentration of a plume reflected at the ground,
+// C = Q / (pi u sy sz) * exp(-H H / (2 sz sz)), unrounded and without the factor 1e9, in this
+// operation order: ((pi u) sy) sz, then ((-H) H) / ((2 sz) sz). Eight work steps, no checks.
+ov::PyResult ground_centreline_concentration(const ov::PyValue& Q, const ov::PyValue& u,
+                                             const ov::PyValue& sigma_y,
+                                             const ov::PyValue& sigma_z, const ov::PyValue& H);
+
 // The body of the slope function over the captured (row_z, row_y, H): at x (the first argument,
 // None when there is none) the slope d ln C / dx of the ground-level centreline concentration,
 // -Ly(x) + Lz(x) * ((H * H) / (sz * sz) - 1.0) with sz = briggs_sigma(row_z, x); 22 work steps.
