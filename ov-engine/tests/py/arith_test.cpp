@@ -13,19 +13,6 @@ namespace {
 
 using namespace ov::test;
 
-struct Case {
-    const char* name;
-    PyResult result;
-    const char* expected;
-};
-
-void check(std::initializer_list<Case> cases) {
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(show(c.result), c.expected);
-    }
-}
-
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 

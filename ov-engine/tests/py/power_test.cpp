@@ -12,19 +12,6 @@ namespace {
 
 using namespace ov::test;
 
-struct Case {
-    const char* name;
-    PyResult result;
-    const char* expected;
-};
-
-void check(std::initializer_list<Case> cases) {
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(show(c.result), c.expected);
-    }
-}
-
 const char* kBeyond = "Unsupported(\"an integer beyond 64 bits\")";
 
 TEST(Power, Integers) {

@@ -3,6 +3,8 @@
 // and the repr of a value ("LongInt 9223372036854775808") or the debug text of an error.
 #include <gmpxx.h>
 
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <string>
 
@@ -99,6 +101,20 @@ inline PyValue SetOf(std::initializer_list<PyValue> items) {
 }
 inline PyValue D(std::initializer_list<PyPair> pairs) {
     return new_dict(PyPairs(pairs));
+}
+
+// One row of a result table: what an operation gave and its expected `show` text.
+struct ResultCase {
+    const char* name;
+    PyResult result;
+    const char* expected;
+};
+
+inline void check(std::initializer_list<ResultCase> cases) {
+    for (const ResultCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(show(c.result), c.expected);
+    }
 }
 
 }  // namespace ov::test
