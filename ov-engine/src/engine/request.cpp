@@ -1,10 +1,9 @@
 #include "engine/request.h"
 
+#include "coerce/coerce_input.h"
 #include "coerce/display_json_value.h"
 #include "json/json_read.h"
 #include "json/json_write.h"
-#include "num/float_repr.h"
-#include "num/int_to_text.h"
 #include "py/text.h"
 
 namespace ov {
@@ -62,17 +61,8 @@ RequestRead read_request(std::string_view text) {
 }
 
 std::string display_input_value(const InputValue& value) {
-    switch (value.tag()) {
-        case InputValue::Tag::Text:
-            return str_repr(value.as_text());
-        case InputValue::Tag::Integer:
-            return int_to_text(value.as_integer());
-        case InputValue::Tag::Float:
-            return float_repr(value.as_float());
-        case InputValue::Tag::Json:
-            break;
-    }
-    return display_json_value(value.as_json());
+    // Only a text differs from its plain form: it is shown quoted, as Python's repr would.
+    return value.is_text() ? str_repr(value.as_text()) : input_value_text(value);
 }
 
 }  // namespace ov
