@@ -5,7 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
-#include <vector>
+
+#include "num/precise_chars.h"
 
 namespace ov {
 namespace {
@@ -28,23 +29,13 @@ std::string format_number(double x, unsigned digits) {
 
     // Scientific with p - 1 fraction digits, correctly rounded (ties to even) by to_chars; a
     // carry into a new leading digit shows up in the exponent it writes.
-    char small[64];
-    std::vector<char> large;
-    char* buf = small;
-    std::size_t cap = sizeof small;
-    if (p + 16 > cap) {
-        large.resize(p + 16);
-        buf = large.data();
-        cap = large.size();
-    }
-    auto res = std::to_chars(buf, buf + cap, std::fabs(x), std::chars_format::scientific,
-                             static_cast<int>(p - 1));
-    const std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
+    const PreciseChars scientific(std::fabs(x), std::chars_format::scientific, p - 1);
+    const std::string_view sci = scientific.text();
     const std::size_t epos = sci.find('e');
     int e = 0;
-    const char* ebeg = buf + epos + 1;
+    const char* ebeg = sci.data() + epos + 1;
     if (*ebeg == '+') ++ebeg;
-    std::from_chars(ebeg, res.ptr, e);
+    std::from_chars(ebeg, sci.data() + sci.size(), e);
 
     const char d1 = sci[0];
     // d2 ... dp, after the point (absent when p == 1)

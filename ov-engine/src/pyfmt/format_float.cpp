@@ -3,10 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
-#include <vector>
 
 #include "num/float_repr.h"
 #include "num/format_number.h"
+#include "num/precise_chars.h"
 #include "pyfmt/format_spec.h"
 
 namespace ov {
@@ -20,20 +20,8 @@ bool is_ascii_letter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// to_chars into a buffer that fits the longest text of the precision: 309 integer digits of the
-// largest double, or an exponent, plus sign, point and the fraction digits.
 std::string digits_text(double x, std::chars_format form, std::uint64_t precision) {
-    char small[128];
-    std::vector<char> large;
-    char* buf = small;
-    std::size_t cap = sizeof small;
-    if (precision + 330 > cap) {
-        large.resize(precision + 330);
-        buf = large.data();
-        cap = large.size();
-    }
-    const auto res = std::to_chars(buf, buf + cap, x, form, static_cast<int>(precision));
-    return std::string(buf, res.ptr);
+    return std::string(PreciseChars(x, form, precision).text());
 }
 
 // Scientific notation with `precision` digits after the point; the exponent has at least two
