@@ -1,5 +1,5 @@
 // The output normalisation every procedure output goes through: a Float formatted with ".12g"
-// through py_format and read back as a float. Also each half alone, and the empty specification
+// through py_format and read back as a float. Also each half alone, and the empty format spec
 // of the check messages (per call).
 #include <benchmark/benchmark.h>
 

@@ -40,23 +40,8 @@ PyResult enveng_stack_plume_ground_concentration(const PyValue& Q, const PyValue
 
     // The rise recomputed from the 12-digit F: its H can differ from the rise's own "H" in the
     // twelfth digit, and this capability reports its own.
-    OV_TRY(third, py_truediv(new_float(1.0), new_float(3.0)));
-    OV_TRY(F_third, py_pow(F, third));
-    OV_TRY(a, py_mul(new_float(1.6), F_third));
-    PyValue x_f;
-    OV_TRY(weak, py_lt(F, new_float(55.0)));
-    if (weak) {
-        OV_TRY(power, py_pow(F, new_float(0.625)));
-        OV_TRY_ASSIGN(x_f, py_mul(new_float(49.0), power));
-    } else {
-        OV_TRY(power, py_pow(F, new_float(0.4)));
-        OV_TRY_ASSIGN(x_f, py_mul(new_float(119.0), power));
-    }
-    OV_TRY(two_thirds, py_truediv(new_float(2.0), new_float(3.0)));
-    OV_TRY(x_f_power, py_pow(x_f, two_thirds));
-    OV_TRY(a_x_f, py_mul(a, x_f_power));
-    OV_TRY(dh, py_truediv(a_x_f, u));
-    OV_TRY(H, py_add(hs, dh));
+    OV_TRY(final_rise, briggs_final_rise(F, u, hs));
+    const PyValue& H = final_rise.H;
 
     OV_TRY(sigmas, briggs_sigmas(x, cls, terrain));
     OV_TRY(pair, unpack<2>(sigmas));

@@ -21,12 +21,7 @@ PyResult buoyancy_flux(const PyValue& vs, const PyValue& d, const PyValue& Ts, c
     return py_truediv(numerator, four_Ts);
 }
 
-PyResult enveng_briggs_plume_rise(const PyValue& vs, const PyValue& d, const PyValue& Ts,
-                                  const PyValue& Ta, const PyValue& u, const PyValue& hs) {
-    OV_TRY(F, buoyancy_flux(vs, d, Ts, Ta));
-    OV_CHECK(require_positive("u", {u}));
-    OV_CHECK(require_nonnegative("the stack height hs", {hs}));
-
+ov::Result<FinalRise> briggs_final_rise(const PyValue& F, const PyValue& u, const PyValue& hs) {
     PyValue x_f;
     OV_TRY(weak, py_lt(F, new_float(55.0)));
     if (weak) {
@@ -46,7 +41,17 @@ PyResult enveng_briggs_plume_rise(const PyValue& vs, const PyValue& d, const PyV
     OV_TRY(dh, py_truediv(r, u));
     OV_TRY(H, py_add(hs, dh));
 
-    return finish_outputs({{"F", F}, {"x_f", x_f}, {"dh", dh}, {"H", H}});
+    return FinalRise{x_f, dh, H};
+}
+
+PyResult enveng_briggs_plume_rise(const PyValue& vs, const PyValue& d, const PyValue& Ts,
+                                  const PyValue& Ta, const PyValue& u, const PyValue& hs) {
+    OV_TRY(F, buoyancy_flux(vs, d, Ts, Ta));
+    OV_CHECK(require_positive("u", {u}));
+    OV_CHECK(require_nonnegative("the stack height hs", {hs}));
+
+    OV_TRY(rise, briggs_final_rise(F, u, hs));
+    return finish_outputs({{"F", F}, {"x_f", rise.x_f}, {"dh", rise.dh}, {"H", rise.H}});
 }
 
 // s = (g / Ta) dtheta; dh = 2.6 (F / (u s))^(1/3), the exponent formed by division at run time.

@@ -3,6 +3,7 @@
 // unstable air and in stable air, and Holland's formula. Each rise procedure returns the finished
 // dict with the effective stack height H = hs + dh formed from the unrounded dh. The stack-plume
 // procedure calls the neutral rise procedure and reads its finished "F".
+#include "py/result.h"
 #include "py/value.h"
 
 namespace enveng {
@@ -12,6 +13,16 @@ namespace enveng {
 // plume".
 ov::PyResult buoyancy_flux(const ov::PyValue& vs, const ov::PyValue& d, const ov::PyValue& Ts,
                            const ov::PyValue& Ta);
+
+// Briggs' final rise from the buoyancy flux F, unrounded: x_f = 49.0 F^0.625 below F = 55, else
+// 119.0 F^0.4; dh = ((1.6 F^(1/3)) x_f^(2/3)) / u; H = hs + dh. Eight work steps, no checks.
+struct FinalRise {
+    ov::PyValue x_f;
+    ov::PyValue dh;
+    ov::PyValue H;
+};
+ov::Result<FinalRise> briggs_final_rise(const ov::PyValue& F, const ov::PyValue& u,
+                                        const ov::PyValue& hs);
 
 // The dict F, x_f, dh, H (finished): x_f = 49.0 F^0.625 below F = 55, else 119.0 F^0.4;
 // dh = ((1.6 F^(1/3)) x_f^(2/3)) / u; H = hs + dh. After the flux's checks: "u" positive, "the
