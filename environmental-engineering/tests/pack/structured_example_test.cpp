@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "coerce/coerce_input.h"
+#include "example_call.h"
 #include "engine/quantity_reading.h"
 #include "engine/request.h"
 #include "json/json_read.h"
@@ -17,47 +18,8 @@
 
 namespace {
 
-struct ExampleCall {
-    std::string key;
-    std::vector<std::pair<std::string, ov::InputValue>> inputs;
-};
-
-// "solve('key', a='3 m', b=0.5, c=[1.0, 2.0], d='rural')": quoted values are texts, the others
-// JSON numbers or arrays as a request would carry them.
-std::optional<ExampleCall> read_example(std::string_view text) {
-    const std::string_view head = "solve('";
-    if (text.substr(0, head.size()) != head || text.back() != ')') return std::nullopt;
-    text = text.substr(head.size(), text.size() - head.size() - 1);
-    ExampleCall call;
-    std::size_t quote = text.find('\'');
-    if (quote == std::string_view::npos) return std::nullopt;
-    call.key = std::string(text.substr(0, quote));
-    text.remove_prefix(quote + 1);
-    while (!text.empty()) {
-        if (text.substr(0, 2) != ", ") return std::nullopt;
-        text.remove_prefix(2);
-        std::size_t equals = text.find('=');
-        if (equals == std::string_view::npos) return std::nullopt;
-        std::string name(text.substr(0, equals));
-        text.remove_prefix(equals + 1);
-        std::size_t end;
-        if (text.front() == '\'') {
-            end = text.find('\'', 1);
-            if (end == std::string_view::npos) return std::nullopt;
-            call.inputs.emplace_back(
-                name, ov::InputValue::make_text(std::string(text.substr(1, end - 1))));
-            ++end;
-        } else {
-            end = text.front() == '[' ? text.find(']') + 1 : text.find(", ");
-            if (end == std::string_view::npos) end = text.size();
-            ov::JsonReadResult json = ov::read_json(text.substr(0, end));
-            if (!json.ok()) return std::nullopt;
-            call.inputs.emplace_back(name, ov::input_value_from_json(json.value));
-        }
-        text.remove_prefix(end);
-    }
-    return call;
-}
+using pack_tests::ExampleCall;
+using pack_tests::read_example;
 
 // Why the engine would refuse `value` for `spec`, or an empty text: numbers as the number road
 // of solve reads them, every other type through the engine's own coercion.

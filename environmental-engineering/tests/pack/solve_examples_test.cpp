@@ -1,0 +1,100 @@
+// Every worked example of the built-in pack, and every documented reading of a question that the
+// pack says is answered, goes through solve with the loaded model. The engine's input reading
+// never refuses them: a capability whose procedure is written answers SOLVED, one whose procedure
+// is still to come INTERNAL_ERROR.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../harness/procedure_cases.h"
+#include "engine/answer.h"
+#include "engine/request.h"
+#include "engine/solve.h"
+#include "example_call.h"
+#include "json/json_read.h"
+#include "json/json_write.h"
+#include "lib/loaded_model.h"
+#include "pack/model.h"
+#include "procedures/dispatch.h"
+
+namespace {
+
+std::string expected_outcome(const std::string& key) {
+    const enveng::DispatchRow* row = enveng::find_dispatch_row(key);
+    return row != nullptr && row->procedure != nullptr ? "SOLVED" : "INTERNAL_ERROR";
+}
+
+ov::JsonValue input_json(const ov::InputValue& value) {
+    switch (value.tag()) {
+        case ov::InputValue::Tag::Text:
+            return ov::JsonValue(value.as_text());
+        case ov::InputValue::Tag::Integer:
+            return ov::JsonValue(value.as_integer());
+        case ov::InputValue::Tag::Float:
+            return ov::JsonValue(value.as_float());
+        case ov::InputValue::Tag::Json:
+            break;
+    }
+    return value.as_json();
+}
+
+// The request line a client would send for the call.
+std::string request_text(const pack_tests::ExampleCall& call) {
+    ov::JsonObject inputs;
+    for (const auto& [name, value] : call.inputs) inputs.set(name, input_json(value));
+    ov::JsonObject request;
+    request.set("key", call.key);
+    request.set("inputs", ov::JsonValue(std::move(inputs)));
+    return ov::write_json(ov::JsonValue(std::move(request)));
+}
+
+std::vector<pack_tests::ExampleCall> worked_examples() {
+    std::vector<pack_tests::ExampleCall> calls;
+    for (const ov::Capability& cap : enveng::loaded_model().procedures) {
+        std::optional<pack_tests::ExampleCall> call =
+            pack_tests::read_example(cap.structured_example);
+        EXPECT_TRUE(call.has_value()) << cap.structured_example;
+        if (call) calls.push_back(std::move(*call));
+    }
+    return calls;
+}
+
+TEST(WorkedExamples, SolveThroughTheLoadedModel) {
+    const std::vector<pack_tests::ExampleCall> calls = worked_examples();
+    ASSERT_EQ(calls.size(), 99u);
+    for (const pack_tests::ExampleCall& call : calls) {
+        const ov::Answer answer = ov::solve(enveng::loaded_model(), call.key, call.inputs);
+        EXPECT_EQ(answer.outcome, expected_outcome(call.key)) << ov::answer_to_json(answer);
+    }
+}
+
+TEST(WorkedExamples, OvCliAnswersEveryExample) {
+    const std::vector<pack_tests::ExampleCall> calls = worked_examples();
+    std::vector<std::string> lines;
+    for (const pack_tests::ExampleCall& call : calls) lines.push_back(request_text(call));
+    const std::vector<std::string> replies = harness::ov_cli_solve(lines);
+    ASSERT_EQ(replies.size(), calls.size());
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        const ov::JsonReadResult reply = ov::read_json(replies[i]);
+        ASSERT_TRUE(reply.ok()) << replies[i];
+        EXPECT_EQ(reply.value.find("outcome")->as_string(), expected_outcome(calls[i].key))
+            << lines[i] << " -> " << replies[i];
+    }
+}
+
+TEST(DocumentedReadings, EverySolvedFormSolves) {
+    const ov::Model& m = enveng::loaded_model();
+    for (const ov::JsonValue& form : m.forms) {
+        if (form.find("outcome")->as_string() != "SOLVED") continue;
+        const std::string& key = form.find("key")->as_string();
+        ov::RequestInputs inputs;
+        for (const ov::JsonMember& given : form.find("inputs")->as_object())
+            inputs.emplace_back(given.key, ov::input_value_from_json(given.value));
+        const ov::Answer answer = ov::solve(m, key, inputs);
+        EXPECT_EQ(answer.outcome, expected_outcome(key))
+            << form.find("q")->as_string() << " -> " << ov::answer_to_json(answer);
+    }
+}
+
+}  // namespace
