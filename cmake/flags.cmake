@@ -5,6 +5,8 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g")
 set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g")
 
 if(OV_SANITIZE)
+  # The sanitizer build exists to run the tests; -O1 keeps its compile time down.
+  set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -g")
   list(APPEND OV_COMMON_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined
        -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
