@@ -18,8 +18,8 @@
 #include <string>
 
 #include "engine/solve.h"
-#include "lib/loaded_model.h"
-#include "procedures/dispatch.h"
+#include "model/loaded_model.h"
+#include "model/dispatch.h"
 #include "py/value.h"
 
 namespace {

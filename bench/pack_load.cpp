@@ -2,7 +2,7 @@
 // should take well under 20 ms.
 #include <benchmark/benchmark.h>
 
-#include "lib/embedded_pack.h"
+#include "model/embedded_pack.h"
 #include "pack/load_pack.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "commands.h"
 #include "engine/solve.h"
-#include "lib/loaded_model.h"
+#include "model/loaded_model.h"
 
 int solve_command(int argc, char**) {
     if (argc != 0) {

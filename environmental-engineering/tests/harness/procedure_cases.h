@@ -38,9 +38,9 @@
 #include "engine/answer.h"
 #include "engine/request.h"
 #include "engine/solve.h"
-#include "lib/loaded_model.h"
+#include "model/loaded_model.h"
 #include "num/format_number.h"
-#include "procedures/dispatch.h"
+#include "model/dispatch.h"
 #include "py/value.h"
 
 namespace harness {

@@ -1,5 +1,5 @@
 // check_residual: the self-check's comparison of one output of the two runs.
-#include "procedures/check_residual.h"
+#include "model/check_residual.h"
 
 #include <gtest/gtest.h>
 

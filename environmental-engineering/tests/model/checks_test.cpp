@@ -1,5 +1,5 @@
 // The procedures' input checks: which values pass, the one message, order and work counting.
-#include "procedures/checks.h"
+#include "kit/checks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The model constants: exact values and one dict of atomic masses per thread.
-#include "procedures/constants.h"
+#include "kit/constants.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The dispatch table against the built-in pack, and the dispatcher's handling of keys and inputs.
-#include "procedures/dispatch.h"
+#include "model/dispatch.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fake_rows.h"
-#include "lib/loaded_model.h"
+#include "model/loaded_model.h"
 
 namespace {
 

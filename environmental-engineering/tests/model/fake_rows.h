@@ -4,7 +4,7 @@
 
 #include "coerce/typed_input.h"
 #include "engine/native_hook.h"
-#include "procedures/dispatch.h"
+#include "model/dispatch.h"
 #include "py/value.h"
 
 namespace model_test {

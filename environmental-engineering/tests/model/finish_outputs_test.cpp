@@ -1,5 +1,5 @@
 // Output normalisation: numbers to 12 significant digits, everything else as the rules say.
-#include "procedures/finish_outputs.h"
+#include "kit/finish_outputs.h"
 
 #include <gtest/gtest.h>
 

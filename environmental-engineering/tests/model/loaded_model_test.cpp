@@ -1,11 +1,11 @@
 // The loaded model: the built-in pack, loaded once, with the dispatcher as its hook.
-#include "lib/loaded_model.h"
+#include "model/loaded_model.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 
-#include "procedures/dispatch.h"
+#include "model/dispatch.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // bisect_root, fit_line and stokes_velocity, with the work bisection counts.
-#include "procedures/numeric.h"
+#include "kit/numeric.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The checked call: outcome of the first run, the self-check re-run with its residual, and the
 // OV_DEBUG lines.
-#include "procedures/run_checked.h"
+#include "model/run_checked.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "fake_rows.h"
 #include "harness/debug_capture.h"
-#include "procedures/debug_lines.h"
+#include "model/debug_lines.h"
 #include "py/arith.h"
 #include "py/work.h"
 

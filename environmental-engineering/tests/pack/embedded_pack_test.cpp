@@ -1,6 +1,6 @@
 // The pack the program carries: the committed file byte for byte, in the pack's text form, with
 // dispatch rows that agree with its procedures.
-#include "lib/embedded_pack.h"
+#include "model/embedded_pack.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The engine's loader reads the built-in pack into the model the program runs on.
 #include <gtest/gtest.h>
 
-#include "lib/embedded_pack.h"
+#include "model/embedded_pack.h"
 #include "pack/load_pack.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "example_call.h"
 #include "json/json_read.h"
 #include "json/json_write.h"
-#include "lib/loaded_model.h"
+#include "model/loaded_model.h"
 #include "pack/model.h"
-#include "procedures/dispatch.h"
+#include "model/dispatch.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/quantity_reading.h"
 #include "engine/request.h"
 #include "json/json_read.h"
-#include "lib/embedded_pack.h"
+#include "model/embedded_pack.h"
 #include "pack/load_pack.h"
 #include "units/parse_unit.h"
 

@@ -1,0 +1,67 @@
+#include "kit/finish_outputs.h"
+
+#include "py/arith.h"
+#include "py/builtins.h"
+#include "py/compare.h"
+#include "py/convert.h"
+#include "py/methods.h"
+#include "pyfmt/py_format.h"
+#include "pymath/math_call.h"
+
+namespace enveng {
+
+using ov::PyKind;
+using ov::PyResult;
+using ov::PyValue;
+
+PyResult normalise_output_value(const PyValue& value) {
+    switch (value.kind()) {
+        case PyKind::Bool:
+        case PyKind::Str:
+        case PyKind::None:
+        case PyKind::Int:
+        case PyKind::LongInt:
+            return value;
+        case PyKind::List:
+        case PyKind::Tuple: {
+            OV_TRY(items, ov::py_to_vec(value));
+            ov::PyValues normalised;
+            normalised.reserve(items.size());
+            for (const PyValue& item : items) {
+                OV_TRY(n, normalise_output_value(item));
+                normalised.push_back(std::move(n));
+            }
+            return ov::new_list(std::move(normalised));
+        }
+        default:
+            break;
+    }
+    if (ov::py_eq(value, ov::new_int(0))) return ov::new_float(0.0);
+    OV_TRY(finite, ov::math_call("isfinite", value));
+    if (!finite.as_bool()) return value;
+    OV_TRY(text, ov::py_format(value, ".12g"));
+    OV_TRY(rounded, ov::py_float(ov::new_str(text)));
+    return ov::py_add(rounded, ov::new_float(0.0));
+}
+
+PyResult finish_outputs(const PyValue& result) {
+    OV_TRY(items, ov::py_call_method(result, "items", {}));
+    OV_TRY(pairs, ov::py_to_vec(items));
+    ov::PyPairs finished;
+    finished.reserve(pairs.size());
+    for (const PyValue& pair : pairs) {
+        const ov::PyValues& key_value = pair.tuple_items();
+        OV_TRY(value, normalise_output_value(key_value[1]));
+        finished.emplace_back(key_value[0], std::move(value));
+    }
+    return ov::new_dict(std::move(finished));
+}
+
+PyResult finish_outputs(std::initializer_list<std::pair<std::string_view, PyValue>> outputs) {
+    ov::PyPairs pairs;
+    pairs.reserve(outputs.size());
+    for (const auto& [symbol, value] : outputs) pairs.emplace_back(ov::new_str(symbol), value);
+    return finish_outputs(ov::new_dict(std::move(pairs)));
+}
+
+}  // namespace enveng

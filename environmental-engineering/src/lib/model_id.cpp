@@ -1,1 +1,0 @@
-#include "lib/model_id.h"

@@ -1,0 +1,103 @@
+#include "model/dispatch.h"
+
+#include <array>
+#include <iterator>
+#include <utility>
+
+#include "model/declared_inputs.h"
+#include "model/procedure_list.h"
+#include "model/run_checked.h"
+#include "py/bridge.h"
+
+namespace enveng {
+namespace {
+
+constexpr std::size_t kRowCount = std::size(kDeclaredRows);
+
+// The written procedure of a key, or null.
+constexpr ProcedureFn find_written(std::string_view key) {
+    for (std::span<const WrittenProcedure> list : kTopicProcedureLists) {
+        for (const WrittenProcedure& p : list) {
+            if (p.key == key) return p.run;
+        }
+    }
+    return nullptr;
+}
+
+// How many lines of all the topics' lists carry a key.
+constexpr std::size_t count_written(std::string_view key) {
+    std::size_t n = 0;
+    for (std::span<const WrittenProcedure> list : kTopicProcedureLists) {
+        for (const WrittenProcedure& p : list) n += p.key == key ? 1 : 0;
+    }
+    return n;
+}
+
+// Joins the pack's rows with the topics' written procedures. Evaluated by the compiler: a line of a
+// topic's list without a capability, out of order within its list, named by two lines, or whose
+// parameters do not match the capability's declared inputs stops the build here.
+constexpr std::array<DispatchRow, kRowCount> build_dispatch_table() {
+    for (std::span<const WrittenProcedure> list : kTopicProcedureLists) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const WrittenProcedure& p = list[i];
+            const std::size_t row = find_declared_row(p.key);
+            if (row == kNoRow) throw "a written procedure names no capability of the pack";
+            if (kDeclaredRows[row].inputs.size() != p.arity)
+                throw "a procedure's parameters differ from its inputs";
+            if (i > 0 && !(list[i - 1].key < p.key))
+                throw "a topic's procedure list is not in key order";
+            if (count_written(p.key) != 1) throw "a procedure is listed by two topics";
+        }
+    }
+    std::array<DispatchRow, kRowCount> table{};
+    for (std::size_t i = 0; i < kRowCount; ++i) {
+        const DeclaredRow& row = kDeclaredRows[i];
+        table[i] = DispatchRow{
+            row.key, std::span<const DeclaredInput>(row.inputs.begin(), row.inputs.size()),
+            find_written(row.key)};
+    }
+    return table;
+}
+
+constexpr std::array<DispatchRow, kRowCount> kDispatchTable = build_dispatch_table();
+
+}  // namespace
+
+std::span<const DispatchRow> dispatch_table() {
+    return kDispatchTable;
+}
+
+const DispatchRow* find_dispatch_row(std::string_view key) {
+    for (const DispatchRow& row : kDispatchTable) {
+        if (row.key.size() == key.size() && row.key == key) return &row;
+    }
+    return nullptr;
+}
+
+ov::NativeOutcome dispatch_native(std::string_view key, const ov::KeywordMap& inputs) {
+    const DispatchRow* row = find_dispatch_row(key);
+    if (!row) return {ov::NativeOutcome::NotHandled{}};
+    return dispatch_row(*row, inputs);
+}
+
+ov::NativeOutcome dispatch_row(const DispatchRow& row, const ov::KeywordMap& inputs) {
+    if (!row.procedure) return {ov::NativeOutcome::NotHandled{}};
+
+    ov::PyValues args;
+    args.reserve(row.inputs.size());
+    for (const DeclaredInput& input : row.inputs) {
+        auto given = inputs.find(input.symbol);
+        if (given != inputs.end()) {
+            args.push_back(ov::input_to_py(given->second));
+        } else if (!input.required) {
+            args.push_back(ov::new_none());
+        } else {
+            return {ov::NativeOutcome::NotHandled{}};
+        }
+    }
+    ov::PyResult first = row.procedure(args);
+    args.clear();  // the procedure's inputs end with its run
+    return run_checked(std::move(first), inputs, row);
+}
+
+}  // namespace enveng
