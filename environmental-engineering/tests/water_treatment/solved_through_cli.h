@@ -4,6 +4,7 @@
 // alike, in the table's order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,8 +16,12 @@ namespace water_treatment_tests {
 
 inline void expect_solved_through_cli(std::span<const harness::SolvedCase> cases) {
     std::vector<std::string> lines;
-    for (const harness::SolvedCase& c : cases)
-        lines.push_back(harness::request_line(c.key, c.inputs));
+    for (const harness::SolvedCase& c : cases) {
+        // One request per line: the inputs' own line breaks are white space in JSON.
+        std::string line = harness::request_line(c.key, c.inputs);
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        lines.push_back(std::move(line));
+    }
     const std::vector<std::string> replies = harness::ov_cli_solve(lines);
     ASSERT_EQ(replies.size(), cases.size());
     for (std::size_t i = 0; i < cases.size(); ++i) {
