@@ -1,8 +1,9 @@
 #pragma once
 // The water-treatment procedures. Each takes its capability's inputs in declaration order, "number"
-// inputs as Floats in SI units, "integer" inputs as Ints and an absent optional input as None, and
-// returns the finished output dict or the first error: a Value error is a refusal of the inputs
-// that the user sees, any other error a defect.
+// inputs as Floats in SI units, "integer" inputs as Ints, "vector" inputs as Lists of Floats in the
+// units their meanings name and an absent optional input as None, and returns the finished output
+// dict or the first error: a Value error is a refusal of the inputs that the user sees, any other
+// error a defect or a result beyond the float range.
 #include "py/value.h"
 
 namespace enveng {
@@ -10,7 +11,7 @@ namespace enveng {
 using ov::PyResult;
 using ov::PyValue;
 
-// ---- Sedimentation, basin hydraulics, mixing, filtration and hardness -------------------------
+// ---- Sedimentation, basin hydraulics, mixing, filtration and hardness ---------------------------
 
 // The settling velocity of a discrete particle: by Stokes' law (Re <= 1), and in any regime up to
 // Re = 2e5 from the drag balance, solved by bisection below the Stokes velocity.
@@ -49,5 +50,42 @@ PyResult enveng_backwash_bed_expansion(const PyValue& L, const PyValue& eps, con
 PyResult enveng_water_hardness(const PyValue& Ca, const PyValue& Mg);
 
 // ---- end of the sedimentation to hardness block -------------------------------------------------
+
+// ---- Adsorption, disinfection and membranes -----------------------------------------------------
+
+// Isotherm constants fitted by least squares to equilibrium data (Ce in mg/L, qe in mg/g): the
+// Langmuir line Ce/qe against Ce, the Freundlich line log10 qe against log10 Ce.
+PyResult enveng_langmuir_fit(const PyValue& Ce, const PyValue& qe);
+PyResult enveng_freundlich_fit(const PyValue& Ce, const PyValue& qe);
+
+// The batch adsorbent dose that brings C0 down to Ce, from an isotherm's loading at Ce.
+PyResult enveng_langmuir_carbon_dose(const PyValue& C0, const PyValue& Ce, const PyValue& qmax,
+                                     const PyValue& b);
+PyResult enveng_freundlich_carbon_dose(const PyValue& C0, const PyValue& Ce, const PyValue& K,
+                                       const PyValue& n);
+
+// Survivors of first-order inactivation, of the Chick-Watson law, and log removal from counts.
+PyResult enveng_chick_law(const PyValue& N0, const PyValue& k, const PyValue& t);
+PyResult enveng_chick_watson(const PyValue& k, const PyValue& n, const PyValue& C,
+                             const PyValue& t);
+PyResult enveng_log_removal(const PyValue& N0, const PyValue& N);
+
+// The CT value of a contact basin, and the log inactivation credited from a CT ratio.
+PyResult enveng_disinfection_ct(const PyValue& C, const PyValue& V, const PyValue& Q,
+                                const PyValue& BF);
+PyResult enveng_ct_log_inactivation(const PyValue& C, const PyValue& t10, const PyValue& CT999);
+
+// Free chlorine split between HOCl and OCl- at a pH, and the chlorine dose and feed of a flow.
+PyResult enveng_hypochlorous_acid_fraction(const PyValue& pH, const PyValue& pKa, const PyValue& T);
+PyResult enveng_chlorine_dose_feed(const PyValue& Q, const PyValue& demand, const PyValue& residual,
+                                   const PyValue& purity);
+
+// Van 't Hoff osmotic pressure, and the mass balance of a membrane unit.
+PyResult enveng_osmotic_pressure(const PyValue& C, const PyValue& M, const PyValue& i,
+                                 const PyValue& T);
+PyResult enveng_membrane_mass_balance(const PyValue& Qf, const PyValue& Qp, const PyValue& Cf,
+                                      const PyValue& Cp, const PyValue& A);
+
+// ---- end of the adsorption to membranes block ---------------------------------------------------
 
 }  // namespace enveng
