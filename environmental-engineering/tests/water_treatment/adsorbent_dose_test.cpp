@@ -19,23 +19,29 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 TEST(AdsorbentDose, TemplatesThroughTheDriver) {
     const SolvedCase cases[] = {
-        {"Langmuir, worked example", "enveng_langmuir_carbon_dose",
+        {"Langmuir, worked example",
+         "enveng_langmuir_carbon_dose",
          R"({"C0": "0.01 kg/m^3", "Ce": "0.001 kg/m^3", "qmax": 150, "b": 0.8})",
          {{"qe", 66.6666666667}, {"dose", 0.135}, {"dose_mgL", 135.0}}},
-        {"Langmuir, first template", "enveng_langmuir_carbon_dose",
+        {"Langmuir, first template",
+         "enveng_langmuir_carbon_dose",
          R"({"C0": "10 mg/L", "Ce": "1 mg/L", "qmax": 150, "b": 0.8})",
          {{"qe", 66.6666666667}, {"dose", 0.135}, {"dose_mgL", 135.0}}},
-        {"Langmuir, second template", "enveng_langmuir_carbon_dose",
+        {"Langmuir, second template",
+         "enveng_langmuir_carbon_dose",
          R"({"C0": "20 mg/L", "Ce": "4 mg/L", "qmax": 300, "b": 0.3})",
          {{"qe", 163.636363636}, {"dose", 0.0977777777778}, {"dose_mgL", 97.7777777778}}},
         // The unrounded dose is 0.18000000000000005.
-        {"Freundlich, worked example", "enveng_freundlich_carbon_dose",
+        {"Freundlich, worked example",
+         "enveng_freundlich_carbon_dose",
          R"({"C0": "0.01 kg/m^3", "Ce": "0.001 kg/m^3", "K": 50, "n": 2})",
          {{"qe", 50.0}, {"dose", 0.18}, {"dose_mgL", 180.0}}},
-        {"Freundlich, first template", "enveng_freundlich_carbon_dose",
+        {"Freundlich, first template",
+         "enveng_freundlich_carbon_dose",
          R"({"C0": "10 mg/L", "Ce": "1 mg/L", "K": 50, "n": 2})",
          {{"qe", 50.0}, {"dose", 0.18}, {"dose_mgL", 180.0}}},
-        {"Freundlich, second template", "enveng_freundlich_carbon_dose",
+        {"Freundlich, second template",
+         "enveng_freundlich_carbon_dose",
          R"({"C0": "5 mg/L", "Ce": "0.5 mg/L", "K": 120, "n": 3})",
          {{"qe", 95.2440631181}, {"dose", 0.0472470393711}, {"dose_mgL", 47.2470393711}}},
     };
@@ -53,10 +59,12 @@ TEST(AdsorbentDose, OtherUnitsGiveTheSameAnswer) {
 
 TEST(AdsorbentDose, Edges) {
     const SolvedCase cases[] = {
-        {"Ce just below C0", "enveng_langmuir_carbon_dose",
+        {"Ce just below C0",
+         "enveng_langmuir_carbon_dose",
          R"({"C0": "0.01 kg/m^3", "Ce": "0.0099 kg/m^3", "qmax": 150, "b": 0.8})",
          {{"qe", 133.183856502}, {"dose", 0.000750841750842}, {"dose_mgL", 0.750841750842}}},
-        {"Ce of 1 mg/L gives qe = K whatever n", "enveng_freundlich_carbon_dose",
+        {"Ce of 1 mg/L gives qe = K whatever n",
+         "enveng_freundlich_carbon_dose",
          R"({"C0": "0.01 kg/m^3", "Ce": "0.001 kg/m^3", "K": 50, "n": 0.35})",
          {{"qe", 50.0}, {"dose", 0.18}, {"dose_mgL", 180.0}}},
     };

@@ -18,22 +18,28 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 TEST(ContactTime, TemplatesThroughTheDriver) {
     const SolvedCase cases[] = {
-        {"CT, worked example", "enveng_disinfection_ct",
+        {"CT, worked example",
+         "enveng_disinfection_ct",
          R"({"C": "0.001 kg/m^3", "V": "1000 m^3", "Q": "0.231481 m^3/s", "BF": 0.5})",
          {{"t10", 2160.00449281}, {"CT", 2.16000449281}, {"CT_mg_min_L", 36.0000748802}}},
-        {"CT, first template", "enveng_disinfection_ct",
+        {"CT, first template",
+         "enveng_disinfection_ct",
          R"({"C": "1 mg/L", "V": "1000 m^3", "Q": "20000 m^3/day", "BF": 0.5})",
          {{"t10", 2160.0}, {"CT", 2.16}, {"CT_mg_min_L", 36.0}}},
-        {"CT, second template", "enveng_disinfection_ct",
+        {"CT, second template",
+         "enveng_disinfection_ct",
          R"({"C": "0.8 mg/L", "V": "500 m^3", "Q": "300 m^3/h", "BF": 0.3})",
          {{"t10", 1800.0}, {"CT", 1.44}, {"CT_mg_min_L", 24.0}}},
-        {"log inactivation, worked example", "enveng_ct_log_inactivation",
+        {"log inactivation, worked example",
+         "enveng_ct_log_inactivation",
          R"({"C": "0.0012 kg/m^3", "t10": "2400 s", "CT999": "6.24 kg*s/m^3"})",
          {{"CT", 2.88}, {"ratio", 0.461538461538}, {"log_inactivation", 1.38461538462}}},
-        {"log inactivation, first template", "enveng_ct_log_inactivation",
+        {"log inactivation, first template",
+         "enveng_ct_log_inactivation",
          R"({"C": "1.2 mg/L", "t10": "40 min", "CT999": "104 mg*min/L"})",
          {{"CT", 2.88}, {"ratio", 0.461538461538}, {"log_inactivation", 1.38461538462}}},
-        {"log inactivation, second template", "enveng_ct_log_inactivation",
+        {"log inactivation, second template",
+         "enveng_ct_log_inactivation",
          R"({"C": "0.8 mg/L", "t10": "25 min", "CT999": "70 mg*min/L"})",
          {{"CT", 1.2}, {"ratio", 0.285714285714}, {"log_inactivation", 0.857142857143}}},
     };
@@ -53,14 +59,17 @@ TEST(ContactTime, OtherUnitsGiveTheSameAnswer) {
 
 TEST(ContactTime, Edges) {
     const SolvedCase cases[] = {
-        {"plug flow: t10 = V/Q", "enveng_disinfection_ct",
+        {"plug flow: t10 = V/Q",
+         "enveng_disinfection_ct",
          R"({"C": "1 mg/L", "V": "1000 m^3", "Q": "20000 m^3/day", "BF": 1})",
          {{"t10", 4320.0}, {"CT", 4.32}, {"CT_mg_min_L", 72.0}}},
         // The raw product is 6.239999999999999 and the raw ratio 0.9999999999999999.
-        {"a ratio of one after rounding", "enveng_ct_log_inactivation",
+        {"a ratio of one after rounding",
+         "enveng_ct_log_inactivation",
          R"({"C": "0.0026 kg/m^3", "t10": "2400 s", "CT999": "6.24 kg*s/m^3"})",
          {{"CT", 6.24}, {"ratio", 1.0}, {"log_inactivation", 3.0}}},
-        {"no cap at three logs", "enveng_ct_log_inactivation",
+        {"no cap at three logs",
+         "enveng_ct_log_inactivation",
          R"({"C": "0.002 kg/m^3", "t10": "6000 s", "CT999": "6.24 kg*s/m^3"})",
          {{"CT", 12.0}, {"ratio", 1.92307692308}, {"log_inactivation", 5.76923076923}}},
     };

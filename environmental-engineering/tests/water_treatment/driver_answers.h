@@ -40,7 +40,8 @@ inline void expect_solved_through_driver(std::span<const harness::SolvedCase> ca
                 ASSERT_TRUE(entry.at(1).is_number()) << answers[i];
                 EXPECT_EQ(entry.at(1).as_double(), *number) << want.symbol << " in " << answers[i];
             } else {
-                EXPECT_EQ(entry.at(1).as_string(), std::get<std::string>(want.value)) << want.symbol;
+                EXPECT_EQ(entry.at(1).as_string(), std::get<std::string>(want.value))
+                    << want.symbol;
             }
         }
     }

@@ -2,8 +2,8 @@
 // concentration Ce. The isotherm constants are plain numbers for Ce in mg/L and qe in mg/g, so the
 // concentrations (kg/m^3) are scaled by 1000.0 to mg/L; (C0 - Ce) in mg/L over qe in mg/g is
 // g/L, which is the SI kg/m^3 of the dose.
-#include "topics/water_treatment/water_treatment_procedures.h"
 #include "kit/procedure_support.h"
+#include "topics/water_treatment/water_treatment_procedures.h"
 
 namespace enveng {
 namespace {

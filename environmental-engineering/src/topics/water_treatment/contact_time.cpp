@@ -1,7 +1,7 @@
 // The CT value: disinfectant residual times effective contact time, carried in kg*s/m^3
 // (1 kg*s/m^3 is 1000/60 mg*min/L).
-#include "topics/water_treatment/water_treatment_procedures.h"
 #include "kit/procedure_support.h"
+#include "topics/water_treatment/water_treatment_procedures.h"
 
 namespace enveng {
 

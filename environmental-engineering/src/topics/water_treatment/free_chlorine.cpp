@@ -1,7 +1,7 @@
 // Free chlorine: its split between hypochlorous acid and hypochlorite at a pH, and the dose and
 // feed that meet a demand and leave a residual.
-#include "topics/water_treatment/water_treatment_procedures.h"
 #include "kit/procedure_support.h"
+#include "topics/water_treatment/water_treatment_procedures.h"
 
 namespace enveng {
 

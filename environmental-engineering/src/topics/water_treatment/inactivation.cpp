@@ -1,7 +1,7 @@
 // How many organisms survive a treatment: first-order (Chick) inactivation over a contact time,
 // the Chick-Watson law for a disinfectant held at a concentration, and log removal from counts.
-#include "topics/water_treatment/water_treatment_procedures.h"
 #include "kit/procedure_support.h"
+#include "topics/water_treatment/water_treatment_procedures.h"
 
 namespace enveng {
 

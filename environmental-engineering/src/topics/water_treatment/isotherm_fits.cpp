@@ -1,8 +1,8 @@
 // Adsorption isotherm constants fitted to equilibrium data by a least-squares line through the
 // isotherm's linearised form. The data arrive as Lists of Floats, Ce in mg/L and qe in mg/g; the
 // engine has already refused lists shorter than 3 or longer than 50.
-#include "topics/water_treatment/water_treatment_procedures.h"
 #include "kit/procedure_support.h"
+#include "topics/water_treatment/water_treatment_procedures.h"
 
 namespace enveng {
 namespace {

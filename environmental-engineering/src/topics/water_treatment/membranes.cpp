@@ -1,6 +1,6 @@
 // Membranes: the osmotic pressure of a dilute solution and the mass balance of a membrane unit.
-#include "topics/water_treatment/water_treatment_procedures.h"
 #include "kit/procedure_support.h"
+#include "topics/water_treatment/water_treatment_procedures.h"
 
 namespace enveng {
 
