@@ -1,11 +1,11 @@
-// The Langmuir and Freundlich adsorbent doses: templates through the test driver, the same doses in
+// The Langmuir and Freundlich adsorbent doses: templates through ov-cli, the same doses in
 // other units, the edges and the refusals in the order of the checks.
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "driver_answers.h"
 #include "harness/procedure_cases.h"
+#include "solved_through_cli.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ using harness::SolvedCase;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-TEST(AdsorbentDose, TemplatesThroughTheDriver) {
+TEST(AdsorbentDose, TemplatesThroughOvCli) {
     const SolvedCase cases[] = {
         {"Langmuir, worked example",
          "enveng_langmuir_carbon_dose",
@@ -45,7 +45,7 @@ TEST(AdsorbentDose, TemplatesThroughTheDriver) {
          R"({"C0": "5 mg/L", "Ce": "0.5 mg/L", "K": 120, "n": 3})",
          {{"qe", 95.2440631181}, {"dose", 0.0472470393711}, {"dose_mgL", 47.2470393711}}},
     };
-    water_treatment_tests::expect_solved_through_driver(cases);
+    water_treatment_tests::expect_solved_through_cli(cases);
 }
 
 TEST(AdsorbentDose, OtherUnitsGiveTheSameAnswer) {

@@ -1,11 +1,11 @@
 // The disinfection CT value and the log inactivation credited from a CT ratio: templates through
-// the test driver, the baffling-factor range, the rounding of a ratio of one, and the refusals.
+// ov-cli, the baffling-factor range, the rounding of a ratio of one, and the refusals.
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "driver_answers.h"
 #include "harness/procedure_cases.h"
+#include "solved_through_cli.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ using harness::SolvedCase;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-TEST(ContactTime, TemplatesThroughTheDriver) {
+TEST(ContactTime, TemplatesThroughOvCli) {
     const SolvedCase cases[] = {
         {"CT, worked example",
          "enveng_disinfection_ct",
@@ -43,7 +43,7 @@ TEST(ContactTime, TemplatesThroughTheDriver) {
          R"({"C": "0.8 mg/L", "t10": "25 min", "CT999": "70 mg*min/L"})",
          {{"CT", 1.2}, {"ratio", 0.285714285714}, {"log_inactivation", 0.857142857143}}},
     };
-    water_treatment_tests::expect_solved_through_driver(cases);
+    water_treatment_tests::expect_solved_through_cli(cases);
 }
 
 TEST(ContactTime, OtherUnitsGiveTheSameAnswer) {

@@ -1,13 +1,13 @@
-// The hypochlorous-acid fraction and the chlorine dose and feed: templates through the test
-// driver, the bounds of pH and of the temperature correlation, a given pKa that is not finite,
-// and the refusals in the order of the checks.
+// The hypochlorous-acid fraction and the chlorine dose and feed: templates through ov-cli, the
+// bounds of pH and of the temperature correlation, a given pKa that is not finite, and the
+// refusals in the order of the checks.
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <optional>
 
-#include "driver_answers.h"
 #include "harness/procedure_cases.h"
+#include "solved_through_cli.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ ov::PyValues hocl_args(double pH, std::optional<double> pKa, std::optional<doubl
             T ? ov::new_float(*T) : ov::new_none()};
 }
 
-TEST(FreeChlorine, TemplatesThroughTheDriver) {
+TEST(FreeChlorine, TemplatesThroughOvCli) {
     const SolvedCase cases[] = {
         {"HOCl, worked example",
          "enveng_hypochlorous_acid_fraction",
@@ -65,7 +65,7 @@ TEST(FreeChlorine, TemplatesThroughTheDriver) {
           {"feed_kg_per_day", 12.5},
           {"product_kg_per_day", 19.2307692308}}},
     };
-    water_treatment_tests::expect_solved_through_driver(cases);
+    water_treatment_tests::expect_solved_through_cli(cases);
 }
 
 TEST(FreeChlorine, OtherUnitsGiveTheSameAnswer) {

@@ -1,16 +1,16 @@
-// Chick's law, the Chick-Watson law and log removal: templates through the test driver, the edges
+// Chick's law, the Chick-Watson law and log removal: templates through ov-cli, the edges
 // (zero contact time, an underflowing survival, the bounds of n) and the refusals in order.
 #include <gtest/gtest.h>
 
-#include "driver_answers.h"
 #include "harness/procedure_cases.h"
+#include "solved_through_cli.h"
 
 namespace {
 
 using harness::RefusedCase;
 using harness::SolvedCase;
 
-TEST(Inactivation, TemplatesThroughTheDriver) {
+TEST(Inactivation, TemplatesThroughOvCli) {
     const SolvedCase cases[] = {
         {"Chick, worked example",
          "enveng_chick_law",
@@ -54,7 +54,7 @@ TEST(Inactivation, TemplatesThroughTheDriver) {
          R"({"N0": 250000, "N": 40})",
          {{"log_removal", 3.79588001734}, {"percent_removal", 99.984}}},
     };
-    water_treatment_tests::expect_solved_through_driver(cases);
+    water_treatment_tests::expect_solved_through_cli(cases);
 }
 
 TEST(Inactivation, OtherUnitsGiveTheSameAnswer) {

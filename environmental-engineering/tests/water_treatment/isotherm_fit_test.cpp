@@ -1,11 +1,11 @@
-// The Langmuir and Freundlich isotherm fits: the templates through the test driver, the exact-line
+// The Langmuir and Freundlich isotherm fits: the templates through ov-cli, the exact-line
 // and three-point edges, and every refusal in the order the data checks run.
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "driver_answers.h"
 #include "harness/procedure_cases.h"
+#include "solved_through_cli.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ ov::PyValue list_of(std::initializer_list<double> values) {
     return ov::new_list(harness::floats(values));
 }
 
-TEST(IsothermFit, TemplatesThroughTheDriver) {
+TEST(IsothermFit, TemplatesThroughOvCli) {
     const SolvedCase cases[] = {
         {"Langmuir, worked example",
          "enveng_langmuir_fit",
@@ -45,7 +45,7 @@ TEST(IsothermFit, TemplatesThroughTheDriver) {
           {"n", 2.30785204694},
           {"r2", 0.999278484569}}},
     };
-    water_treatment_tests::expect_solved_through_driver(cases);
+    water_treatment_tests::expect_solved_through_cli(cases);
 }
 
 TEST(IsothermFit, Edges) {

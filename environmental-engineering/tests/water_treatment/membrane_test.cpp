@@ -1,11 +1,11 @@
-// Osmotic pressure and the membrane mass balance: templates through the test driver, the same
+// Osmotic pressure and the membrane mass balance: templates through ov-cli, the same
 // unit in other units, a solute-free permeate, and the refusals in the order of the checks.
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "driver_answers.h"
 #include "harness/procedure_cases.h"
+#include "solved_through_cli.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ using harness::SolvedCase;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-TEST(Membrane, TemplatesThroughTheDriver) {
+TEST(Membrane, TemplatesThroughOvCli) {
     const SolvedCase cases[] = {
         {"osmotic, worked example",
          "enveng_osmotic_pressure",
@@ -65,7 +65,7 @@ TEST(Membrane, TemplatesThroughTheDriver) {
           {"Cc", 7.38},
           {"Cc_mgL", 7380.0}}},
     };
-    water_treatment_tests::expect_solved_through_driver(cases);
+    water_treatment_tests::expect_solved_through_cli(cases);
 }
 
 TEST(Membrane, OtherUnitsGiveTheSameAnswer) {
