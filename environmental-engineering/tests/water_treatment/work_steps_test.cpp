@@ -12,6 +12,10 @@ namespace {
 
 using harness::floats;
 
+ov::PyValue list_of(std::initializer_list<double> values) {
+    return ov::new_list(floats(values));
+}
+
 struct Case {
     const char* name;
     const char* key;
@@ -64,6 +68,49 @@ TEST(ProcedureWork, StepsOfTheWorkedExamples) {
         {"hardness, very hard", "enveng_water_hardness", floats({0.06, 0.015}), 21},
         // the first class test decides; the zero outputs cost no rounding
         {"hardness, none", "enveng_water_hardness", floats({0.0, 0.0}), 16},
+        // the data checks 12 (3 <= len, the joined list, ten values); ratios 5; the line 35 (the
+        // float sums count none); its checks 2; qmax and b 2; outputs 3
+        {"Langmuir fit",
+         "enveng_langmuir_fit",
+         {list_of({0.5, 1.0, 2.0, 5.0, 10.0}), list_of({40.0, 66.0, 97.0, 133.0, 152.0})},
+         59},
+        // the data checks 12; the logarithms count none; the line 35; its check 1; n 1; outputs 4
+        {"Freundlich fit",
+         "enveng_freundlich_fit",
+         {list_of({0.5, 1.0, 2.0, 5.0, 10.0}), list_of({28.0, 40.0, 55.0, 86.0, 120.0})},
+         53},
+        // checks 4 + 1; Ce in mg/L 1; qe 5; dose 3 and its mg/L 1; outputs 3
+        {"Langmuir dose", "enveng_langmuir_carbon_dose", floats({0.01, 0.001, 150.0, 0.8}), 18},
+        // checks 4 + 1; Ce in mg/L 1; 1/n 1; qe 1; dose 4; outputs 3
+        {"Freundlich dose", "enveng_freundlich_carbon_dose", floats({0.01, 0.001, 50.0, 2.0}), 15},
+        // checks 2 + 1; exponent 1; N 1; k t / ln 10 2; per cent 2; outputs 4
+        {"Chick", "enveng_chick_law", floats({1e6, 0.00333333, 1800.0}), 13},
+        // checks 3 + 1 + 2; C in mg/L 1; rate 1; minutes 1; exponent 1; log 1; outputs 2
+        {"Chick-Watson", "enveng_chick_watson", floats({0.1, 1.0, 0.001, 1800.0}), 13},
+        // checks 2 + 1; log 1; per cent 3; outputs 2
+        {"log removal", "enveng_log_removal", floats({1e6, 100.0}), 9},
+        // checks 3 + 2; t10 2; CT 1; in mg min/L 3; outputs 3
+        {"disinfection CT", "enveng_disinfection_ct", floats({0.001, 1000.0, 0.231481, 0.5}), 14},
+        // check 3; CT, ratio, logs 3; outputs 3
+        {"CT log inactivation", "enveng_ct_log_inactivation", floats({0.0012, 2400.0, 6.24}), 9},
+        // pH range 2; the given pKa's finiteness none; alpha 3; alpha_OCl 1; outputs 3
+        {"HOCl from pKa",
+         "enveng_hypochlorous_acid_fraction",
+         {ov::new_float(7.0), ov::new_float(7.54), ov::new_none()},
+         9},
+        // pH range 2; temperature range 3; Morris 4; alpha 3; alpha_OCl 1; outputs 3
+        {"HOCl from T",
+         "enveng_hypochlorous_acid_fraction",
+         {ov::new_float(7.0), ov::new_none(), ov::new_float(298.15)},
+         16},
+        // checks 1 + 2 + 2; dose 1 and its check 1; feed 1; mg/L 1; per day 2; product 1;
+        // outputs 5
+        {"chlorine dose", "enveng_chlorine_dose_feed", floats({0.231481, 0.0025, 0.0005, 1.0}), 17},
+        // check 4; pi 4; bar 1; outputs 2
+        {"osmotic pressure", "enveng_osmotic_pressure", floats({35.0, 0.05844, 2.0, 298.15}), 11},
+        // checks 4 + 1 + 2; Qc 1; Cc 4; J 1; recovery 1; rejection 2; LMH 1; mg/L 1; outputs 7
+        {"membrane balance", "enveng_membrane_mass_balance",
+         floats({0.0115741, 0.00868056, 2.0, 0.05, 1500.0}), 25},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
