@@ -80,8 +80,9 @@ PyResult enveng_kla_regression(const PyValue& t, const PyValue& C, const PyValue
 
     OV_TRY(line, fit_line(x, y));
     OV_TRY(fitted, unpack<3>(line));
-    const auto& [slope, intercept, r2] = fitted;
-    (void)intercept;  // ln(Cs - C0): not an output
+    // fitted[1], the intercept ln(Cs - C0), is not an output.
+    const PyValue& slope = fitted[0];
+    const PyValue& r2 = fitted[2];
     OV_TRY(falling, py_lt(slope, new_int(0)));
     OV_CHECK(require(falling, "the deficit must fall with time"));
 
