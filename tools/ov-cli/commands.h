@@ -3,3 +3,4 @@
 // JSON per input line; the return value is the process's exit status.
 
 int solve_command(int argc, char** argv);
+int search_command(int argc, char** argv);

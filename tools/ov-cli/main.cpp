@@ -14,6 +14,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"solve", solve_command},
+    {"search", search_command},
 };
 
 void usage() {

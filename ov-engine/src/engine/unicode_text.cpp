@@ -53,6 +53,17 @@ bool is_numeric(char32_t c) {
     return u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_NUMERIC_TYPE) != U_NT_NONE;
 }
 
+bool is_uppercase_letter(char32_t c) {
+    if (c < 0x80) return c >= 'A' && c <= 'Z';
+    return u_charType(static_cast<UChar32>(c)) == U_UPPERCASE_LETTER;
+}
+
+std::string_view first_code_points(std::string_view text, std::size_t n) {
+    std::size_t pos = 0;
+    for (std::size_t i = 0; i < n && pos < text.size(); ++i) next_code_point(text, pos);
+    return text.substr(0, pos);
+}
+
 std::string_view trim_white_space(std::string_view text) {
     std::size_t begin = 0;
     while (begin < text.size()) {

@@ -14,6 +14,11 @@ std::size_t count_code_points(std::string_view text);
 bool is_white_space(char32_t c);
 bool is_alphabetic(char32_t c);
 bool is_numeric(char32_t c);
+// A letter of general category Lu (ASCII A to Z included).
+bool is_uppercase_letter(char32_t c);
+
+// The first `n` characters of the text (all of it when it is shorter), as a view into `text`.
+std::string_view first_code_points(std::string_view text, std::size_t n);
 
 // The text without Unicode white space at either end (a view into `text`).
 std::string_view trim_white_space(std::string_view text);
