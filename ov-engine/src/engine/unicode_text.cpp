@@ -46,10 +46,12 @@ bool is_white_space(char32_t c) {
 }
 
 bool is_alphabetic(char32_t c) {
+    if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     return u_isUAlphabetic(static_cast<UChar32>(c));
 }
 
 bool is_numeric(char32_t c) {
+    if (c < 0x80) return c >= '0' && c <= '9';
     return u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_NUMERIC_TYPE) != U_NT_NONE;
 }
 

@@ -15,7 +15,28 @@ std::string underscores_as_spaces(std::string text) {
     return text;
 }
 
-IndexedCapability procedure_entry(const Capability& p) {
+using WordLists = std::vector<std::vector<std::string>>;
+
+WordLists words_of(const std::vector<std::string>& texts) {
+    WordLists lists;
+    lists.reserve(texts.size());
+    for (const std::string& text : texts) lists.push_back(content_words(text));
+    return lists;
+}
+
+WeightedTerms field_of(float weight, const WordLists& lists) {
+    WeightedTerms field{weight, {}};
+    for (const std::vector<std::string>& words : lists) field.words.insert(words.begin(), words.end());
+    return field;
+}
+
+// An entry with the content words of each of its texts, until the vocabulary can number them.
+struct EntryDraft {
+    IndexedCapability entry;
+    WordLists text_words;
+};
+
+EntryDraft procedure_entry(const Capability& p) {
     IndexedCapability c;
     c.key = p.key;
     c.name = p.name;
@@ -28,18 +49,21 @@ IndexedCapability procedure_entry(const Capability& p) {
     for (const InputSpec& input : p.inputs) meanings.push_back(input.meaning);
     for (const OutputSpec& output : p.outputs) meanings.push_back(output.meaning);
     add_weighted_field(c.fields, kMeaningsWeight, meanings);
+    // The templates, questions and method are both fields and snippet texts: read them once.
     std::vector<std::string> questions = p.templates;
     questions.insert(questions.end(), p.questions.begin(), p.questions.end());
-    add_weighted_field(c.fields, kQuestionsWeight, questions);
-    add_weighted_field(c.fields, kMethodWeight, {p.method});
+    WordLists text_words = words_of(questions);
+    c.fields.push_back(field_of(kQuestionsWeight, text_words));
+    text_words.push_back(content_words(p.method));
+    c.fields.push_back(field_of(kMethodWeight, {text_words.back()}));
     c.texts = std::move(questions);
     c.texts.push_back(p.method);
     c.method = p.method;
     c.kind = "procedure";
-    return c;
+    return {std::move(c), std::move(text_words)};
 }
 
-IndexedCapability formula_entry(const Relation& f) {
+EntryDraft formula_entry(const Relation& f) {
     IndexedCapability c;
     c.key = f.key;
     c.name = f.name;
@@ -50,13 +74,26 @@ IndexedCapability formula_entry(const Relation& f) {
     std::vector<std::string> quantities;
     for (const Quantity& q : f.symbols) quantities.push_back(q.desc + " " + underscores_as_spaces(q.kind));
     add_weighted_field(c.fields, kMeaningsWeight, quantities);
-    add_weighted_field(c.fields, kQuestionsWeight, f.examples);
+    WordLists text_words = words_of(f.examples);
+    c.fields.push_back(field_of(kQuestionsWeight, text_words));
     add_weighted_field(c.fields, kMethodWeight, f.assumptions);
     c.texts = f.examples;
     c.texts.push_back(f.equation);
+    text_words.push_back(content_words(f.equation));
     c.method = f.equation;
     c.kind = "formula";
-    return c;
+    return {std::move(c), std::move(text_words)};
+}
+
+std::vector<std::uint32_t> vocabulary_positions(const std::vector<std::string>& vocabulary,
+                                                const std::vector<std::string>& words) {
+    std::vector<std::uint32_t> positions;
+    for (const std::string& word : words) {
+        auto it = std::lower_bound(vocabulary.begin(), vocabulary.end(), word);
+        if (it != vocabulary.end() && *it == word)
+            positions.push_back(static_cast<std::uint32_t>(it - vocabulary.begin()));
+    }
+    return positions;
 }
 
 // ln(N / df + 1): the quotient and the sum in single precision, the logarithm in double.
@@ -70,11 +107,7 @@ float importance(std::size_t capabilities, std::uint32_t df) {
 
 void add_weighted_field(std::vector<WeightedTerms>& fields, float weight,
                         const std::vector<std::string>& texts) {
-    WeightedTerms field{weight, {}};
-    for (const std::string& text : texts) {
-        for (std::string& word : content_words(text)) field.words.insert(std::move(word));
-    }
-    fields.push_back(std::move(field));
+    fields.push_back(field_of(weight, words_of(texts)));
 }
 
 InputSignature input_signature(const std::vector<InputSpec>& inputs, bool required_only) {
@@ -87,10 +120,35 @@ InputSignature input_signature(const std::vector<InputSpec>& inputs, bool requir
     return signature;
 }
 
+void add_term_postings(QuestionIndex& index) {
+    index.term_postings.clear();
+    for (std::size_t i = 0; i < index.capabilities.size(); ++i) {
+        StringMap<float> heaviest;
+        for (const WeightedTerms& field : index.capabilities[i].fields) {
+            for (const std::string& word : field.words) {
+                auto [it, added] = heaviest.emplace(word, field.weight);
+                if (!added) it->second = std::max(it->second, field.weight);
+            }
+        }
+        for (const auto& [word, weight] : heaviest) {
+            index.term_postings[word].push_back({static_cast<std::uint32_t>(i), weight});
+        }
+    }
+}
+
 QuestionIndex build_question_index(const Model& model) {
     QuestionIndex index;
-    for (const Relation& f : model.formulas) index.capabilities.push_back(formula_entry(f));
-    for (const Capability& p : model.procedures) index.capabilities.push_back(procedure_entry(p));
+    std::vector<WordLists> text_words;
+    for (const Relation& f : model.formulas) {
+        EntryDraft d = formula_entry(f);
+        index.capabilities.push_back(std::move(d.entry));
+        text_words.push_back(std::move(d.text_words));
+    }
+    for (const Capability& p : model.procedures) {
+        EntryDraft d = procedure_entry(p);
+        index.capabilities.push_back(std::move(d.entry));
+        text_words.push_back(std::move(d.text_words));
+    }
 
     // A word counts once per capability, whichever fields hold it.
     StringMap<std::uint32_t> document_frequency;
@@ -105,6 +163,11 @@ QuestionIndex build_question_index(const Model& model) {
         index.vocabulary.push_back(word);
     }
     std::sort(index.vocabulary.begin(), index.vocabulary.end());
+    for (std::size_t i = 0; i < index.capabilities.size(); ++i) {
+        for (const std::vector<std::string>& words : text_words[i]) {
+            index.capabilities[i].text_terms.push_back(vocabulary_positions(index.vocabulary, words));
+        }
+    }
 
     for (const JsonValue& entry : model.forms) {
         if (std::optional<QuestionForm> form = read_form(model, entry))
@@ -136,6 +199,7 @@ QuestionIndex build_question_index(const Model& model) {
         all.emplace_back("*", "all");
         index.signature_groups[std::move(all)].push_back(p.key);
     }
+    add_term_postings(index);
     return index;
 }
 

@@ -35,6 +35,9 @@ struct IndexedCapability {
     std::string topic;  // underscores as spaces; "other" (procedure) or "formulas" when empty
     std::vector<WeightedTerms> fields;  // always the complete set for its kind, in table order
     std::vector<std::string> texts;     // snippet texts: templates, questions, method
+    // For each of `texts`, the positions in `vocabulary` of its content words (words in no
+    // field, which no query can match, are left out): the snippet test without hashing.
+    std::vector<std::vector<std::uint32_t>> text_terms;
     std::string method;                 // a formula capability's equation
     std::string kind;                   // "procedure" or "formula"
 };
@@ -42,6 +45,13 @@ struct IndexedCapability {
 struct NameTerms {
     std::vector<std::string> words;  // the name's content words, sorted byte-wise, each once
     float total = 0.0f;              // their importances summed in that order
+};
+
+// A capability that holds a word, with the largest weight among its fields that hold it: the
+// word's best occurrence in that capability, looked up once per word rather than per field.
+struct TermPosting {
+    std::uint32_t capability;  // position in `capabilities`
+    float weight;
 };
 
 // (type or "number", kind) pairs sorted, duplicates kept; the all-inputs signature of the
@@ -56,6 +66,7 @@ struct QuestionIndex {
     StringMap<float> term_importance;             // ln(N / df + 1) as a 32-bit float
     WordSet input_symbols;                        // lower-cased
     std::map<InputSignature, std::vector<std::string>> signature_groups;  // keys in model order
+    StringMap<std::vector<TermPosting>> term_postings;  // by capability position
 };
 
 inline constexpr float kNameWeight = 4.0f;
@@ -67,6 +78,10 @@ inline constexpr float kQuestionsWeight = 1.0f;
 inline constexpr float kMethodWeight = 0.7f;
 
 QuestionIndex build_question_index(const Model& model);
+
+// Fills `term_postings` from the capabilities' fields. The build does this; an index put
+// together by hand calls it once its capabilities are complete.
+void add_term_postings(QuestionIndex& index);
 
 // Appends one field: the content words of all `texts` under `weight` (an empty set all the same).
 void add_weighted_field(std::vector<WeightedTerms>& fields, float weight,

@@ -10,32 +10,27 @@ std::vector<CapabilityScore> rank_capabilities(const QuestionIndex& index,
     std::vector<CapabilityScore> ranked;
     if (index.capabilities.empty() || queries.empty()) return ranked;
 
-    // The importance of each matched term, looked up once per query rather than per capability.
-    std::vector<std::vector<float>> importances;
-    importances.reserve(queries.size());
-    for (const std::vector<TermMatch>& query : queries) {
-        std::vector<float>& imp = importances.emplace_back();
-        for (const TermMatch& m : query) {
-            auto it = index.term_importance.find(m.term);
-            imp.push_back(it == index.term_importance.end() ? 0.0f : it->second);
+    // best[i * lists + q]: the best value of query list q in capability i. A word's best
+    // occurrence in a capability is in its heaviest field holding it (the postings), since the
+    // value grows with the weight.
+    const std::size_t lists = queries.size();
+    std::vector<float> best(index.capabilities.size() * lists, 0.0f);
+    for (std::size_t q = 0; q < lists; ++q) {
+        for (const TermMatch& m : queries[q]) {
+            auto postings = index.term_postings.find(m.term);
+            if (postings == index.term_postings.end()) continue;
+            auto imp = index.term_importance.find(m.term);
+            const float importance = imp == index.term_importance.end() ? 0.0f : imp->second;
+            for (const TermPosting& p : postings->second) {
+                const float v = (p.weight * m.score) * importance;
+                float& b = best.at(p.capability * lists + q);
+                b = std::max(b, v);
+            }
         }
     }
-
     for (std::size_t i = 0; i < index.capabilities.size(); ++i) {
-        const std::vector<WeightedTerms>& fields = index.capabilities[i].fields;
         float s = 0.0f;
-        for (std::size_t q = 0; q < queries.size(); ++q) {
-            float best = 0.0f;
-            for (std::size_t k = 0; k < queries[q].size(); ++k) {
-                const TermMatch& m = queries[q][k];
-                for (const WeightedTerms& field : fields) {
-                    if (!field.words.contains(m.term)) continue;
-                    const float v = (field.weight * m.score) * importances[q][k];
-                    best = std::max(best, v);
-                }
-            }
-            s = s + best;
-        }
+        for (std::size_t q = 0; q < lists; ++q) s = s + best[i * lists + q];
         if (s > 0.0f) ranked.push_back({i, s});
     }
 
@@ -47,7 +42,7 @@ std::vector<CapabilityScore> rank_capabilities(const QuestionIndex& index,
         }
     }
     for (CapabilityScore& entry : ranked) {
-        const NameTerms& name = index.name_terms[entry.index];
+        const NameTerms& name = index.name_terms.at(entry.index);
         if (!(name.total > 0.0f)) continue;
         float stated = 0.0f;
         for (const std::string& word : name.words) {

@@ -97,22 +97,18 @@ void add_name_bonuses(const QuestionIndex& index, const StringMap<float>& best_m
     entry.score = s;
 }
 
-const std::string& snippet_source(const IndexedCapability& c, const StringMap<float>& matched) {
-    for (const std::string& text : c.texts) {
-        for (const std::string& word : content_words(text)) {
-            if (matched.contains(word)) return text;
+// `matched` flags the matched terms by their position in the vocabulary.
+const std::string& snippet_source(const IndexedCapability& c, const std::vector<bool>& matched) {
+    for (std::size_t i = 0; i < c.texts.size() && i < c.text_terms.size(); ++i) {
+        for (std::uint32_t term : c.text_terms[i]) {
+            if (term < matched.size() && matched[term]) return c.texts[i];
         }
     }
     return c.method;
 }
 
-void append_score(std::string& out, float score) {
-    const double rounded = std::round(static_cast<double>(score) * 1000.0) / 1000.0;
-    out += std::isfinite(rounded) ? json_float_text(rounded) : "null";
-}
-
 void append_hit(std::string& out, const IndexedCapability& c, float score,
-                const StringMap<float>& matched) {
+                const std::vector<bool>& matched) {
     out += "{\"key\":";
     append_json_string(out, c.key);
     out += ",\"name\":";
@@ -122,7 +118,7 @@ void append_hit(std::string& out, const IndexedCapability& c, float score,
     out += ",\"topic\":";
     append_json_string(out, c.topic);
     out += ",\"score\":";
-    append_score(out, score);
+    out += search_score_json(score);
     out += ",\"snippet\":";
     const std::string& text = snippet_source(c, matched);
     const std::string_view shown = first_code_points(text, kSnippetMaxChars);
@@ -132,6 +128,11 @@ void append_hit(std::string& out, const IndexedCapability& c, float score,
 }
 
 }  // namespace
+
+std::string search_score_json(float score) {
+    const double rounded = std::round(static_cast<double>(score) * 1000.0) / 1000.0;
+    return std::isfinite(rounded) ? json_float_text(rounded) : "null";
+}
 
 std::string search_capabilities(const Model& model, std::string_view query, std::size_t limit) {
     const std::shared_ptr<const QuestionIndex> handle = question_index(model);
@@ -154,10 +155,17 @@ std::string search_capabilities(const Model& model, std::string_view query, std:
     for (CapabilityScore& entry : ranked) add_name_bonuses(index, best_match, lowered, entry);
     sort_by_score_then_key(index, ranked);
 
+    std::vector<bool> matched(index.vocabulary.size(), false);
+    for (const auto& entry : best_match) {
+        auto it = std::lower_bound(index.vocabulary.begin(), index.vocabulary.end(), entry.first);
+        if (it != index.vocabulary.end() && *it == entry.first)
+            matched[static_cast<std::size_t>(it - index.vocabulary.begin())] = true;
+    }
+
     std::string out = "[";
     for (std::size_t i = 0; i < ranked.size() && i < limit; ++i) {
         if (i > 0) out += ',';
-        append_hit(out, index.capabilities[ranked[i].index], ranked[i].score, best_match);
+        append_hit(out, index.capabilities[ranked[i].index], ranked[i].score, matched);
     }
     out += ']';
     return out;

@@ -25,4 +25,8 @@ inline constexpr std::size_t kSnippetMaxChars = 160;
 
 std::string search_capabilities(const Model& model, std::string_view query, std::size_t limit);
 
+// A score as the result JSON writes it: rounded to three decimals (half away from zero) as a
+// 64-bit float, in its shortest text with a decimal point ("7.0", "12.346"); null when not finite.
+std::string search_score_json(float score);
+
 }  // namespace ov

@@ -6,7 +6,9 @@
 //   SipHasher<1, 3> h;            // the zero key
 //   h.write("enveng");  h.write_u64_le(3);
 //   std::uint64_t fingerprint = h.finish();
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace ov {
@@ -21,7 +23,13 @@ class SipHasher {
           v3_(0x7465646279746573ULL ^ k1) {}
 
     void write(std::string_view bytes) {
-        for (char ch : bytes) write_byte(static_cast<std::uint8_t>(ch));
+        std::size_t i = 0;
+        for (; i < bytes.size() && length_ % 8 != 0; ++i) write_byte(static_cast<std::uint8_t>(bytes[i]));
+        for (; i + 8 <= bytes.size(); i += 8) {
+            compress(load_le(bytes.data() + i));
+            length_ += 8;
+        }
+        for (; i < bytes.size(); ++i) write_byte(static_cast<std::uint8_t>(bytes[i]));
     }
     void write_byte(std::uint8_t byte) {
         tail_ |= static_cast<std::uint64_t>(byte) << (8 * (length_ % 8));
@@ -45,6 +53,13 @@ class SipHasher {
 
   private:
     static std::uint64_t rotl(std::uint64_t x, int b) { return (x << b) | (x >> (64 - b)); }
+
+    static std::uint64_t load_le(const char* p) {
+        std::uint64_t block;
+        std::memcpy(&block, p, sizeof block);
+        if constexpr (std::endian::native == std::endian::big) block = __builtin_bswap64(block);
+        return block;
+    }
 
     void round() {
         v0_ += v1_;

@@ -45,6 +45,25 @@ JsonValue loose_number(std::string_view run, double value) {
     return JsonValue(value);
 }
 
+// Only digits, signs, points, exponent letters, brackets, commas and white space can make a list
+// of numbers, strict or loose; any other character (a letter, a quote, a brace) rules the text
+// out before either reader runs.
+bool may_be_number_list(std::string_view text) {
+    if (text.empty() || text.front() != '[') return false;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const char ch = text[pos];
+        if (static_cast<unsigned char>(ch) >= 0x80) {
+            if (!is_white_space(next_code_point(text, pos))) return false;
+            continue;
+        }
+        if (!is_loose_number_char(ch) && ch != '[' && ch != ']' && ch != ',' &&
+            !is_white_space(static_cast<char32_t>(ch)))
+            return false;
+        ++pos;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<UnitReading> read_unit_after_number(std::span<const QuestionToken> tokens,
@@ -73,13 +92,15 @@ std::optional<JsonValue> read_list_text(std::string_view text) {
     if (list.size() >= 2 && list.front() == '(' && list.back() == ')') {
         list = "[" + list.substr(1, list.size() - 2) + "]";
     }
-    std::optional<JsonValue> value;
-    if (JsonReadResult json = read_json(list); json.ok()) {
+    if (!may_be_number_list(list)) return std::nullopt;
+    // Where both readers accept a text they give the same list, so the cheaper loose reader goes
+    // first; strict JSON still takes what only it accepts ("[1e999]").
+    std::size_t position = 0;
+    std::optional<JsonValue> value = parse_loose_list(list, position, 0);
+    if (!value || position != list.size()) {
+        JsonReadResult json = read_json(list);
+        if (!json.ok()) return std::nullopt;
         value = std::move(json.value);
-    } else {
-        std::size_t position = 0;
-        value = parse_loose_list(list, position, 0);
-        if (value && position != list.size()) return std::nullopt;
     }
     if (!value || !value->is_array() || value->size() > kMaxListItems) return std::nullopt;
     for (const JsonValue& item : value->as_array()) {

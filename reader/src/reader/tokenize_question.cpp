@@ -25,15 +25,27 @@ struct NormalisedText {
     void put(char32_t c) {
         chars.push_back(c);
         offsets.push_back(bytes.size());
-        append_utf8(bytes, c);
+        if (c < 0x80) {
+            bytes.push_back(static_cast<char>(c));
+        } else {
+            append_utf8(bytes, c);
+        }
     }
 };
 
 NormalisedText normalise(std::string_view text) {
     NormalisedText n;
     n.bytes.reserve(std::min(text.size(), kMaxNormalisedBytes));
+    n.chars.reserve(std::min(text.size(), kMaxNormalisedBytes));
+    n.offsets.reserve(std::min(text.size(), kMaxNormalisedBytes) + 1);
     std::size_t pos = 0;
     for (std::size_t read = 0; read < TOKENIZER_MAX_CHARS && pos < text.size(); ++read) {
+        const unsigned char byte = static_cast<unsigned char>(text[pos]);
+        if (byte < 0x80) {
+            ++pos;
+            n.put(byte);
+            continue;
+        }
         const char32_t c = next_code_point(text, pos);
         switch (c) {
             case U'\u00A0': n.put(U' '); break;
@@ -79,7 +91,9 @@ bool is_tuple_piece(std::string_view piece) {
 
 class Tokenizer {
   public:
-    explicit Tokenizer(std::string_view text) : t_(normalise(text)) {}
+    explicit Tokenizer(std::string_view text) : t_(normalise(text)) {
+        out_.reserve(std::min(t_.chars.size() / 2 + 1, TOKENIZER_MAX_TOKENS));
+    }
 
     std::vector<QuestionToken> run() {
         const std::size_t n = t_.chars.size();

@@ -25,8 +25,13 @@ const std::array<std::string_view, 110> SEARCH_STOP_WORDS = {
 };
 
 bool is_stop_word(std::string_view word) {
-    return std::find(SEARCH_STOP_WORDS.begin(), SEARCH_STOP_WORDS.end(), word) !=
-           SEARCH_STOP_WORDS.end();
+    // Every word of every text is tested: a sorted copy answers by binary search.
+    static const std::array<std::string_view, 110> sorted = [] {
+        std::array<std::string_view, 110> words = SEARCH_STOP_WORDS;
+        std::sort(words.begin(), words.end());
+        return words;
+    }();
+    return std::binary_search(sorted.begin(), sorted.end(), word);
 }
 
 namespace {

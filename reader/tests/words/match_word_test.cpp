@@ -44,6 +44,9 @@ TEST(MatchWord, ExactPrefixAndNearMisses) {
         {"a continuation is a prefix, not a near miss", "rate", true, "rate=1.00 rated=0.85"},
         {"distance counts characters, not bytes", "cafe", false, "caf\u00E9=0.65"},
         {"a shorter term is never a prefix", "areas", false, "area=0.65"},
+        {"two letters too many in front", "xxvelocity", false, "velocity=0.50"},
+        {"two letters too many behind", "velocityxx", false, "velocity=0.50"},
+        {"three edits are too many", "vexxxcity", false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
