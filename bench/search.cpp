@@ -1,6 +1,8 @@
 // The capability search as the desktop uses it: the question index is built once (the warm-up
 // thread's first search; goal under 20 ms), then every keystroke searches on the UI thread with
 // the index cached (goal under 50 µs per search).
+#include "reader/search.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -9,7 +11,6 @@
 #include "reader/index_cache.h"
 #include "reader/question_index.h"
 #include "reader/question_token.h"
-#include "reader/search.h"
 
 namespace {
 

@@ -37,9 +37,10 @@ SearchLine read_search_line(const std::string& line) {
 
 int search_command(int argc, char**) {
     if (argc != 0) {
-        std::fputs("usage: ov-cli search < queries (one query text or {\"query\": ..., \"limit\": "
-                   "N} per line)\n",
-                   stderr);
+        std::fputs(
+            "usage: ov-cli search < queries (one query text or {\"query\": ..., \"limit\": "
+            "N} per line)\n",
+            stderr);
         return 2;
     }
     const ov::Model& model = enveng::loaded_model();
@@ -47,9 +48,9 @@ int search_command(int argc, char**) {
     std::string line;
     while (std::getline(std::cin, line)) {
         const SearchLine search = read_search_line(line);
-        std::string reply =
-            search.limit ? ov::search_capabilities(model, search.query, *search.limit)
-                         : R"({"error":"the limit must be a whole number from 0"})";
+        std::string reply = search.limit
+                                ? ov::search_capabilities(model, search.query, *search.limit)
+                                : R"({"error":"the limit must be a whole number from 0"})";
         reply += '\n';
         std::fwrite(reply.data(), 1, reply.size(), stdout);
         std::fflush(stdout);

@@ -31,17 +31,18 @@ std::vector<std::string> keys(const std::string& line) {
 TEST(OvCliSearch, AnswersEachLineWithOneLine) {
     const std::string long_query = "settling velocity " + std::string(1983, 'x');
     ASSERT_EQ(long_query.size(), 2001u);
-    const CliRun run = run_cli("search", "settling\n"
-                                         "energy\n"
-                                         "what is the \n"
-                                         "\n" +
-                                             long_query + "\n" + long_query.substr(0, 200) +
-                                             "\n"
-                                             R"({"query": "settling", "limit": 2})"
-                                             "\n"
-                                             R"({"query": "settling", "limit": -1})"
-                                             "\n"
-                                             "[1]\n");
+    const CliRun run = run_cli("search",
+                               "settling\n"
+                               "energy\n"
+                               "what is the \n"
+                               "\n" +
+                                   long_query + "\n" + long_query.substr(0, 200) +
+                                   "\n"
+                                   R"({"query": "settling", "limit": 2})"
+                                   "\n"
+                                   R"({"query": "settling", "limit": -1})"
+                                   "\n"
+                                   "[1]\n");
     EXPECT_EQ(run.status, 0);
     ASSERT_EQ(run.lines.size(), 9u);
     const std::vector<std::string> settling = keys(run.lines[0]);

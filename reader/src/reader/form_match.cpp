@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/unicode_text.h"
+#include "lib/fatal.h"
 #include "reader/stated_values.h"
 #include "reader/words.h"
 #include "units/parse_unit.h"
@@ -121,8 +122,8 @@ double finite_or_nan(const JsonValue& number) {
 }
 
 bool agree_within_tolerance(double x, double y) {
-    return std::fabs(x - y) <= std::max({std::fabs(x), std::fabs(y), 1e-300}) *
-                                   kStatedValueTolerance;
+    return std::fabs(x - y) <=
+           std::max({std::fabs(x), std::fabs(y), 1e-300}) * kStatedValueTolerance;
 }
 
 std::optional<double> si_number(const JsonValue& value) {
@@ -185,6 +186,8 @@ std::optional<RequestInputs> match_form(const QuestionForm& form,
             continue;
         }
         const Slot& s = std::get<Slot>(input.value);
+        if (s.token >= tpl.size())
+            fatal_stop("a slot of a question form lies outside its template");
         std::optional<InputValue> value = read_slot(s.reading, tpl[s.token], tokens[s.token]);
         if (!value) return std::nullopt;
         inputs.emplace_back(input.name, std::move(*value));
@@ -194,10 +197,14 @@ std::optional<RequestInputs> match_form(const QuestionForm& form,
 
 JsonValue input_value_to_json(const InputValue& value) {
     switch (value.tag()) {
-        case InputValue::Tag::Text: return JsonValue(value.as_text());
-        case InputValue::Tag::Integer: return JsonValue(value.as_integer());
-        case InputValue::Tag::Float: return JsonValue(value.as_float());
-        case InputValue::Tag::Json: return value.as_json();
+        case InputValue::Tag::Text:
+            return JsonValue(value.as_text());
+        case InputValue::Tag::Integer:
+            return JsonValue(value.as_integer());
+        case InputValue::Tag::Float:
+            return JsonValue(value.as_float());
+        case InputValue::Tag::Json:
+            return value.as_json();
     }
     return JsonValue();
 }

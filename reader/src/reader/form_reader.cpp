@@ -110,8 +110,7 @@ void procedure_candidates(const std::vector<QuestionToken>& tpl, std::size_t i,
         for (std::size_t j = 0; j < written->size(); ++j) {
             const JsonValue& item = *written->item(j);
             if (item.is_number() && numbers_close(item.as_double(), x)) {
-                out.push_back(
-                    {name, i, j, slot_reading::ListElement{j, has_integer_text(value)}});
+                out.push_back({name, i, j, slot_reading::ListElement{j, has_integer_text(value)}});
             }
         }
     }
@@ -206,8 +205,8 @@ BindingMap unambiguous_bindings(const std::vector<ValueCandidate>& candidates,
 }
 
 std::vector<std::size_t> differing_positions(const std::vector<QuestionToken>& a,
-                                             const std::vector<QuestionToken>& b,
-                                             std::size_t from, std::size_t to) {
+                                             const std::vector<QuestionToken>& b, std::size_t from,
+                                             std::size_t to) {
     std::vector<std::size_t> positions;
     for (std::size_t i = from; i < to; ++i) {
         if (a[i].text != b[i].text) positions.push_back(i);
@@ -314,8 +313,7 @@ void run_checks(const FormSubject& subject, const std::string& key,
 }
 
 bool has_unit(const SlotReading& reading) {
-    if (const auto* r = std::get_if<slot_reading::NumberAndUnit>(&reading))
-        return !r->unit.empty();
+    if (const auto* r = std::get_if<slot_reading::NumberAndUnit>(&reading)) return !r->unit.empty();
     if (const auto* r = std::get_if<slot_reading::ToBase>(&reading)) return !r->unit.empty();
     return false;
 }
@@ -337,7 +335,8 @@ std::optional<QuestionForm> read_form(const Model& model, const JsonValue& entry
     if (!key || !key->is_string() || key->as_string().empty() || !inputs || !inputs->is_object())
         return std::nullopt;
     form.key = key->as_string();
-    const FormSubject subject{model, inputs->as_object(), find_capability(model.formulas, form.key)};
+    const FormSubject subject{model, inputs->as_object(),
+                              find_capability(model.formulas, form.key)};
     const std::vector<QuestionToken>& tpl = form.template_tokens;
 
     BindingMap bindings = unambiguous_bindings(value_candidates(subject, tpl), tpl);

@@ -25,7 +25,7 @@ namespace slot_reading {
 struct Number {  // the token's number; an Integer when the flag is set
     bool integer = false;
 };
-struct Percent {};  // the token's number divided by 100
+struct Percent {};      // the token's number divided by 100
 struct NumberAndUnit {  // the text "{number as written} {unit}", the number negated when asked
     std::string unit;
     bool negate = false;
@@ -37,7 +37,7 @@ struct ListElement {  // one element of a list token
     std::size_t element = 0;
     bool integer = false;
 };
-struct List {};  // the whole list token as a JSON array
+struct List {};    // the whole list token as a JSON array
 struct ListText {  // the list token's text, with or without its brackets
     bool bracketed = false;
 };
@@ -64,10 +64,10 @@ struct StatedInput {
 
 struct QuestionForm {
     std::vector<QuestionToken> template_tokens;  // the question between its opener and end marks
-    std::vector<std::uint8_t> exact_case;         // 1 marks a unit token after a bound number
+    std::vector<std::uint8_t> exact_case;        // 1 marks a unit token after a bound number
     std::string outcome;
-    std::string key;                   // empty unless the outcome is "SOLVED"
-    std::vector<StatedInput> stated;   // in the order of the entry's "inputs"
+    std::string key;                  // empty unless the outcome is "SOLVED"
+    std::vector<StatedInput> stated;  // in the order of the entry's "inputs"
     std::optional<std::string> target;
 };
 

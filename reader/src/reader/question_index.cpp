@@ -26,7 +26,8 @@ WordLists words_of(const std::vector<std::string>& texts) {
 
 WeightedTerms field_of(float weight, const WordLists& lists) {
     WeightedTerms field{weight, {}};
-    for (const std::vector<std::string>& words : lists) field.words.insert(words.begin(), words.end());
+    for (const std::vector<std::string>& words : lists)
+        field.words.insert(words.begin(), words.end());
     return field;
 }
 
@@ -72,7 +73,8 @@ EntryDraft formula_entry(const Relation& f) {
     add_weighted_field(c.fields, kKeyWeight, {underscores_as_spaces(f.key)});
     add_weighted_field(c.fields, kTopicWeight, {underscores_as_spaces(f.family)});
     std::vector<std::string> quantities;
-    for (const Quantity& q : f.symbols) quantities.push_back(q.desc + " " + underscores_as_spaces(q.kind));
+    for (const Quantity& q : f.symbols)
+        quantities.push_back(q.desc + " " + underscores_as_spaces(q.kind));
     add_weighted_field(c.fields, kMeaningsWeight, quantities);
     WordLists text_words = words_of(f.examples);
     c.fields.push_back(field_of(kQuestionsWeight, text_words));
@@ -154,7 +156,8 @@ QuestionIndex build_question_index(const Model& model) {
     StringMap<std::uint32_t> document_frequency;
     for (const IndexedCapability& c : index.capabilities) {
         WordSet words;
-        for (const WeightedTerms& field : c.fields) words.insert(field.words.begin(), field.words.end());
+        for (const WeightedTerms& field : c.fields)
+            words.insert(field.words.begin(), field.words.end());
         for (const std::string& word : words) ++document_frequency[word];
     }
     const std::size_t n = std::max<std::size_t>(index.capabilities.size(), 1);
@@ -165,7 +168,8 @@ QuestionIndex build_question_index(const Model& model) {
     std::sort(index.vocabulary.begin(), index.vocabulary.end());
     for (std::size_t i = 0; i < index.capabilities.size(); ++i) {
         for (const std::vector<std::string>& words : text_words[i]) {
-            index.capabilities[i].text_terms.push_back(vocabulary_positions(index.vocabulary, words));
+            index.capabilities[i].text_terms.push_back(
+                vocabulary_positions(index.vocabulary, words));
         }
     }
 
@@ -178,7 +182,8 @@ QuestionIndex build_question_index(const Model& model) {
         for (const Quantity& q : f.symbols) index.input_symbols.insert(lower_case(q.symbol));
     }
     for (const Capability& p : model.procedures) {
-        for (const InputSpec& input : p.inputs) index.input_symbols.insert(lower_case(input.symbol));
+        for (const InputSpec& input : p.inputs)
+            index.input_symbols.insert(lower_case(input.symbol));
     }
 
     for (const IndexedCapability& c : index.capabilities) {

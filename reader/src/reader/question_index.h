@@ -38,8 +38,8 @@ struct IndexedCapability {
     // For each of `texts`, the positions in `vocabulary` of its content words (words in no
     // field, which no query can match, are left out): the snippet test without hashing.
     std::vector<std::vector<std::uint32_t>> text_terms;
-    std::string method;                 // a formula capability's equation
-    std::string kind;                   // "procedure" or "formula"
+    std::string method;  // a formula capability's equation
+    std::string kind;    // "procedure" or "formula"
 };
 
 struct NameTerms {
@@ -66,7 +66,7 @@ struct QuestionIndex {
     StringMap<float> term_importance;             // ln(N / df + 1) as a 32-bit float
     WordSet input_symbols;                        // lower-cased
     std::map<InputSignature, std::vector<std::string>> signature_groups;  // keys in model order
-    StringMap<std::vector<TermPosting>> term_postings;  // by capability position
+    StringMap<std::vector<TermPosting>> term_postings;                    // by capability position
 };
 
 inline constexpr float kNameWeight = 4.0f;

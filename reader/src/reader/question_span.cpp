@@ -4,10 +4,10 @@ namespace ov {
 
 // One- and two-word openers; an empty second word marks a one-word opener.
 const std::array<std::array<std::string_view, 2>, 19> QUESTION_OPENERS = {{
-    {"please", ""},    {"can", "you"},   {"could", "you"},  {"what", "is"},    {"what", "are"},
-    {"what's", ""},    {"whats", ""},    {"find", ""},      {"compute", ""},   {"calculate", ""},
-    {"determine", ""}, {"evaluate", ""}, {"give", ""},      {"get", ""},       {"obtain", ""},
-    {"tell", "me"},    {"work", "out"},  {"me", ""},        {"the", ""},
+    {"please", ""},    {"can", "you"},   {"could", "you"}, {"what", "is"},  {"what", "are"},
+    {"what's", ""},    {"whats", ""},    {"find", ""},     {"compute", ""}, {"calculate", ""},
+    {"determine", ""}, {"evaluate", ""}, {"give", ""},     {"get", ""},     {"obtain", ""},
+    {"tell", "me"},    {"work", "out"},  {"me", ""},       {"the", ""},
 }};
 
 namespace {

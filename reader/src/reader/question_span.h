@@ -3,7 +3,8 @@
 // ...) and without trailing ".", "?" and "!".
 //
 //   tokens of "What is the settling velocity?"  ->  the span of "settling velocity"
-//   tokens of "compute"                          ->  the whole text (an opener needs a word after it)
+//   tokens of "compute"                          ->  the whole text (an opener needs a word after
+//   it)
 #include <array>
 #include <cstddef>
 #include <span>

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <string_view>
 
+#include "lib/fatal.h"
+
 namespace ov {
 
 std::vector<CapabilityScore> rank_capabilities(const QuestionIndex& index,
                                                const std::vector<std::vector<TermMatch>>& queries) {
     std::vector<CapabilityScore> ranked;
     if (index.capabilities.empty() || queries.empty()) return ranked;
+    if (index.name_terms.size() != index.capabilities.size())
+        fatal_stop("a question index holds one name entry per capability");
 
     // best[i * lists + q]: the best value of query list q in capability i. A word's best
     // occurrence in a capability is in its heaviest field holding it (the postings), since the
@@ -22,8 +26,10 @@ std::vector<CapabilityScore> rank_capabilities(const QuestionIndex& index,
             auto imp = index.term_importance.find(m.term);
             const float importance = imp == index.term_importance.end() ? 0.0f : imp->second;
             for (const TermPosting& p : postings->second) {
+                if (p.capability >= index.capabilities.size())
+                    fatal_stop("a word of the question index names no capability");
                 const float v = (p.weight * m.score) * importance;
-                float& b = best.at(p.capability * lists + q);
+                float& b = best[p.capability * lists + q];
                 b = std::max(b, v);
             }
         }
@@ -42,7 +48,7 @@ std::vector<CapabilityScore> rank_capabilities(const QuestionIndex& index,
         }
     }
     for (CapabilityScore& entry : ranked) {
-        const NameTerms& name = index.name_terms.at(entry.index);
+        const NameTerms& name = index.name_terms[entry.index];
         if (!(name.total > 0.0f)) continue;
         float stated = 0.0f;
         for (const std::string& word : name.words) {

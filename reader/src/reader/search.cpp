@@ -44,8 +44,7 @@ std::vector<std::string> query_words(std::string_view text) {
 // One list of matches per searched word, then one per hyphen piece of it. A stop word is passed
 // over unless it is the word being typed (it may begin a longer word).
 std::vector<std::vector<TermMatch>> query_lists(const QuestionIndex& index,
-                                                const std::vector<std::string>& words,
-                                                bool typed) {
+                                                const std::vector<std::string>& words, bool typed) {
     std::vector<std::vector<TermMatch>> lists;
     for (std::size_t k = 0; k < words.size(); ++k) {
         const std::string& w = words[k];
@@ -122,8 +121,8 @@ void append_hit(std::string& out, const IndexedCapability& c, float score,
     out += ",\"snippet\":";
     const std::string& text = snippet_source(c, matched);
     const std::string_view shown = first_code_points(text, kSnippetMaxChars);
-    append_json_string(out, shown.size() < text.size() ? std::string(shown) + "\u2026"
-                                                       : std::string(shown));
+    append_json_string(
+        out, shown.size() < text.size() ? std::string(shown) + "\u2026" : std::string(shown));
     out += '}';
 }
 

@@ -4,7 +4,8 @@
 //
 //   search_capabilities(model, "Enveng Box Model", 3)
 //     -> [{"key":"enveng_box_model","name":"Box model of an air basin ...","kind":"procedure",
-//          "topic":"air pollution / box model","score":31.436,"snippet":"Air basin box model: ..."},
+//          "topic":"air pollution / box model","score":31.436,"snippet":"Air basin box model:
+//          ..."},
 //         ...]
 //
 // Search as you type: the last word counts as still being typed unless the text ends in white

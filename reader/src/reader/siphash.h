@@ -24,7 +24,8 @@ class SipHasher {
 
     void write(std::string_view bytes) {
         std::size_t i = 0;
-        for (; i < bytes.size() && length_ % 8 != 0; ++i) write_byte(static_cast<std::uint8_t>(bytes[i]));
+        for (; i < bytes.size() && length_ % 8 != 0; ++i)
+            write_byte(static_cast<std::uint8_t>(bytes[i]));
         for (; i + 8 <= bytes.size(); i += 8) {
             compress(load_le(bytes.data() + i));
             length_ += 8;

@@ -48,20 +48,37 @@ NormalisedText normalise(std::string_view text) {
         }
         const char32_t c = next_code_point(text, pos);
         switch (c) {
-            case U'\u00A0': n.put(U' '); break;
+            case U'\u00A0':
+                n.put(U' ');
+                break;
             case U'\u00B7':
             case U'\u00D7':
-            case U'\u22C5': n.put(U'*'); break;
+            case U'\u22C5':
+                n.put(U'*');
+                break;
             case U'\u2013':
             case U'\u2014':
-            case U'\u2212': n.put(U'-'); break;
+            case U'\u2212':
+                n.put(U'-');
+                break;
             case U'\u2018':
-            case U'\u2019': n.put(U'\''); break;
+            case U'\u2019':
+                n.put(U'\'');
+                break;
             case U'\u201C':
-            case U'\u201D': n.put(U'"'); break;
-            case U'\u2264': n.put(U'<'), n.put(U'='); break;
-            case U'\u2265': n.put(U'>'), n.put(U'='); break;
-            default: n.put(c);
+            case U'\u201D':
+                n.put(U'"');
+                break;
+            case U'\u2264':
+                n.put(U'<');
+                n.put(U'=');
+                break;
+            case U'\u2265':
+                n.put(U'>');
+                n.put(U'=');
+                break;
+            default:
+                n.put(c);
         }
     }
     n.offsets.push_back(n.bytes.size());
@@ -130,7 +147,9 @@ class Tokenizer {
     }
 
   private:
-    bool char_is(std::size_t i, char32_t c) const { return i < t_.chars.size() && t_.chars[i] == c; }
+    bool char_is(std::size_t i, char32_t c) const {
+        return i < t_.chars.size() && t_.chars[i] == c;
+    }
     bool digit_at(std::size_t i) const {
         return i < t_.chars.size() && is_ascii_digit(t_.chars[i]);
     }
@@ -148,7 +167,8 @@ class Tokenizer {
         std::string text = slice(from, to);
         const std::optional<double> value = read_decimal(text);
         if (!value) fatal_stop("a question number token does not read as a number: " + text);
-        out_.push_back({lower_case(text), std::move(text), *value, after_space_, TokenKind::Number});
+        out_.push_back(
+            {lower_case(text), std::move(text), *value, after_space_, TokenKind::Number});
     }
 
     // A parenthesised tuple of two or more numbers becomes one List token rebuilt from its
@@ -206,8 +226,8 @@ class Tokenizer {
             if (!digit_at(i + 1) && !(char_is(i + 1, U'.') && digit_at(i + 2))) return false;
             if (i == 0) return true;
             const char32_t before = t_.chars[i - 1];
-            return is_white_space(before) || std::u32string_view(U"([{,=:;<>").find(before) !=
-                                                 std::u32string_view::npos;
+            return is_white_space(before) ||
+                   std::u32string_view(U"([{,=:;<>").find(before) != std::u32string_view::npos;
         }
         if (is_ascii_digit(c)) return true;
         return c == U'.' && digit_at(i + 1);

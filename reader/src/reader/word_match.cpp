@@ -101,8 +101,8 @@ bool better_match(const TermMatch& a, const TermMatch& b) {
 
 }  // namespace
 
-std::vector<TermMatch> match_word(const std::vector<std::string>& vocabulary,
-                                  std::string_view word, bool typed) {
+std::vector<TermMatch> match_word(const std::vector<std::string>& vocabulary, std::string_view word,
+                                  bool typed) {
     std::vector<TermMatch> hits;
     if (vocabulary.empty()) return hits;
     const std::size_t n = count_code_points(word);

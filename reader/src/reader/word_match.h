@@ -28,7 +28,7 @@ inline constexpr std::size_t kMaxTermMatches = 40;
 
 // At most 40 matches, higher score first, equal scores by term in byte order. `word` is already
 // normalised; `typed` says the user may still be typing it.
-std::vector<TermMatch> match_word(const std::vector<std::string>& vocabulary,
-                                  std::string_view word, bool typed);
+std::vector<TermMatch> match_word(const std::vector<std::string>& vocabulary, std::string_view word,
+                                  bool typed);
 
 }  // namespace ov

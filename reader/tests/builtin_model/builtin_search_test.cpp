@@ -25,7 +25,8 @@ TEST(BuiltInSearch, SettlingFindsTheSettlingCapabilitiesFirst) {
     const Model& model = enveng::loaded_model();
     std::vector<std::string> named_settling;
     for (const Capability& c : model.procedures) {
-        if (lower_case(c.name).find("settling") != std::string::npos) named_settling.push_back(c.key);
+        if (lower_case(c.name).find("settling") != std::string::npos)
+            named_settling.push_back(c.key);
     }
     ASSERT_GE(named_settling.size(), 3u);
     std::vector<std::string> first = keys(search_capabilities(model, "settling", 60));

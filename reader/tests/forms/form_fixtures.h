@@ -38,7 +38,8 @@ inline ov::JsonValue solved_entry(const std::string& q, const std::string& key,
     for (const Change& c : changes) {
         std::string changed = q;
         const std::size_t at = changed.find(c.from);
-        if (at == std::string::npos) throw std::runtime_error("fixture change not found: " + c.from);
+        if (at == std::string::npos)
+            throw std::runtime_error("fixture change not found: " + c.from);
         changed.replace(at, c.from.size(), c.to);
         ov::JsonValue changed_inputs = json(inputs);
         const ov::JsonValue changes_made = json(c.inputs);

@@ -57,14 +57,18 @@ inline std::string inputs_text(const ov::RequestInputs& inputs) {
         if (!out.empty()) out += ' ';
         out += name + "=";
         switch (value.tag()) {
-            case ov::InputValue::Tag::Text: out += "Text(" + value.as_text() + ")"; break;
+            case ov::InputValue::Tag::Text:
+                out += "Text(" + value.as_text() + ")";
+                break;
             case ov::InputValue::Tag::Integer:
                 out += "Integer(" + std::to_string(value.as_integer()) + ")";
                 break;
             case ov::InputValue::Tag::Float:
                 out += "Float(" + ov::float_repr(value.as_float()) + ")";
                 break;
-            case ov::InputValue::Tag::Json: out += "Json(" + ov::write_json(value.as_json()) + ")"; break;
+            case ov::InputValue::Tag::Json:
+                out += "Json(" + ov::write_json(value.as_json()) + ")";
+                break;
         }
     }
     return out;

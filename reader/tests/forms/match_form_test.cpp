@@ -43,40 +43,49 @@ struct Case {
 
 TEST(MatchForm, ReadsTheSlotsOfTheActivatedSludgeQuestion) {
     const QuestionForm form = form_of(reader_test::sludge_entry());
-    const std::string fixed_part = "HRT=Text(4 h) Ks=Text(80 mg/L) S0=Text(300 mg/L) "
-                                   "SRT=Text(10 day) Y=Float(0.7) k=Text(5 1/day) "
-                                   "kd=Text(0.06 1/day)";
+    const std::string fixed_part =
+        "HRT=Text(4 h) Ks=Text(80 mg/L) S0=Text(300 mg/L) "
+        "SRT=Text(10 day) Y=Float(0.7) k=Text(5 1/day) "
+        "kd=Text(0.06 1/day)";
     const Case cases[] = {
-        {"other values", "Activated sludge complete-mix design: Y = 0.7, k = 5 1/d, Ks = 80 mg/L, "
-                         "kd = 0.06 1/d, SRT = 10 d, HRT = 4 h, S0 = 300 mg/L?",
+        {"other values",
+         "Activated sludge complete-mix design: Y = 0.7, k = 5 1/d, Ks = 80 mg/L, "
+         "kd = 0.06 1/d, SRT = 10 d, HRT = 4 h, S0 = 300 mg/L?",
          fixed_part.c_str()},
-        {"a plain word in other letter case", "activated sludge complete-mix design: Y = 0.7, "
-                                              "k = 5 1/d, Ks = 80 mg/L, kd = 0.06 1/d, SRT = 10 "
-                                              "d, HRT = 4 h, S0 = 300 mg/L",
+        {"a plain word in other letter case",
+         "activated sludge complete-mix design: Y = 0.7, "
+         "k = 5 1/d, Ks = 80 mg/L, kd = 0.06 1/d, SRT = 10 "
+         "d, HRT = 4 h, S0 = 300 mg/L",
          fixed_part.c_str()},
-        {"a capital inside a word compares exactly", "Activated sludge COMPLETE-MIX design: Y = "
-                                                     "0.7, k = 5 1/d, Ks = 80 mg/L, kd = 0.06 "
-                                                     "1/d, SRT = 10 d, HRT = 4 h, S0 = 300 mg/L",
+        {"a capital inside a word compares exactly",
+         "Activated sludge COMPLETE-MIX design: Y = "
+         "0.7, k = 5 1/d, Ks = 80 mg/L, kd = 0.06 "
+         "1/d, SRT = 10 d, HRT = 4 h, S0 = 300 mg/L",
          "absent"},
-        {"a symbol compares exactly", "Activated sludge complete-mix design: Y = 0.7, k = 5 1/d, "
-                                      "ks = 80 mg/L, kd = 0.06 1/d, SRT = 10 d, HRT = 4 h, S0 = "
-                                      "300 mg/L",
+        {"a symbol compares exactly",
+         "Activated sludge complete-mix design: Y = 0.7, k = 5 1/d, "
+         "ks = 80 mg/L, kd = 0.06 1/d, SRT = 10 d, HRT = 4 h, S0 = "
+         "300 mg/L",
          "absent"},
-        {"a unit after a bound number compares exactly", "Activated sludge complete-mix design: "
-                                                         "Y = 0.7, k = 5 1/d, Ks = 80 MG/L, kd = "
-                                                         "0.06 1/d, SRT = 10 d, HRT = 4 h, S0 = "
-                                                         "300 mg/L",
+        {"a unit after a bound number compares exactly",
+         "Activated sludge complete-mix design: "
+         "Y = 0.7, k = 5 1/d, Ks = 80 MG/L, kd = "
+         "0.06 1/d, SRT = 10 d, HRT = 4 h, S0 = "
+         "300 mg/L",
          "absent"},
-        {"a fixed value must stay", "Activated sludge complete-mix design: Y = 0.7, k = 6 1/d, "
-                                    "Ks = 80 mg/L, kd = 0.06 1/d, SRT = 10 d, HRT = 4 h, S0 = 300 "
-                                    "mg/L",
+        {"a fixed value must stay",
+         "Activated sludge complete-mix design: Y = 0.7, k = 6 1/d, "
+         "Ks = 80 mg/L, kd = 0.06 1/d, SRT = 10 d, HRT = 4 h, S0 = 300 "
+         "mg/L",
          "absent"},
-        {"one word more", "Activated sludge complete-mix design: Y = 0.7, k = 5 1/d, Ks = 80 mg/L, "
-                          "kd = 0.06 1/d, SRT = 10 d, HRT = 4 h, S0 = 300 mg/L now",
+        {"one word more",
+         "Activated sludge complete-mix design: Y = 0.7, k = 5 1/d, Ks = 80 mg/L, "
+         "kd = 0.06 1/d, SRT = 10 d, HRT = 4 h, S0 = 300 mg/L now",
          "absent"},
-        {"a word where a number is bound", "Activated sludge complete-mix design: Y = y, k = 5 "
-                                           "1/d, Ks = 80 mg/L, kd = 0.06 1/d, SRT = 10 d, HRT = "
-                                           "4 h, S0 = 300 mg/L",
+        {"a word where a number is bound",
+         "Activated sludge complete-mix design: Y = y, k = 5 "
+         "1/d, Ks = 80 mg/L, kd = 0.06 1/d, SRT = 10 d, HRT = "
+         "4 h, S0 = 300 mg/L",
          "absent"},
     };
     for (const Case& c : cases) {
@@ -86,18 +95,18 @@ TEST(MatchForm, ReadsTheSlotsOfTheActivatedSludgeQuestion) {
 }
 
 TEST(MatchForm, SlotReadings) {
-    const QuestionForm count = form_of(solved_entry("Count: N = 3", "k", R"({"N": 3})",
-                                                    {{"3", "4", R"({"N": 4})"}}));
+    const QuestionForm count =
+        form_of(solved_entry("Count: N = 3", "k", R"({"N": 3})", {{"3", "4", R"({"N": 4})"}}));
     const QuestionForm per_cent = form_of(solved_entry("ESP: eta = 99%", "k", R"({"eta": 0.99})",
                                                        {{"99", "95", R"({"eta": 0.95})"}}));
     const QuestionForm hours = form_of(
         solved_entry("Box: t = 2 h", "k", R"({"t": 7200})", {{"2 h", "3 h", R"({"t": 10800})"}}));
-    const QuestionForm series = form_of(solved_entry(
-        "Series: v = [1, 2]", "k", R"({"v": [1, 2]})", {{"2]", "3]", R"({"v": [1, 3]})"}}));
-    const QuestionForm text = form_of(solved_entry(
-        "Series: v = [1, 2]", "k", R"({"v": "1, 2"})", {{"2]", "3]", R"({"v": "1, 3"})"}}));
-    const QuestionForm pair = form_of(solved_entry("Pair: p = (4, 9)", "k", R"({"a": 9})",
-                                                   {{"9)", "10)", R"({"a": 10})"}}));
+    const QuestionForm series = form_of(solved_entry("Series: v = [1, 2]", "k", R"({"v": [1, 2]})",
+                                                     {{"2]", "3]", R"({"v": [1, 3]})"}}));
+    const QuestionForm text = form_of(solved_entry("Series: v = [1, 2]", "k", R"({"v": "1, 2"})",
+                                                   {{"2]", "3]", R"({"v": "1, 3"})"}}));
+    const QuestionForm pair = form_of(
+        solved_entry("Pair: p = (4, 9)", "k", R"({"a": 9})", {{"9)", "10)", R"({"a": 10})"}}));
     const struct {
         const char* name;
         const QuestionForm& form;
@@ -139,7 +148,8 @@ TEST(MatchForm, NegatedNumberAndUnit) {
 }
 
 TEST(MatchForm, ListsWithOtherSpacingAgree) {
-    const QuestionForm form = form_of(json(R"({"q": "Series: v = [1,2]", "outcome": "NEEDS_INPUT"})"));
+    const QuestionForm form =
+        form_of(json(R"({"q": "Series: v = [1,2]", "outcome": "NEEDS_INPUT"})"));
     EXPECT_EQ(match(form, "Series: v = [1, 2]"), "");
     EXPECT_EQ(match(form, "series: V = [1,\t2]"), "absent");  // "V" is a symbol: exact case
     EXPECT_EQ(match(form, "Series: v = [1, 3]"), "absent");
@@ -188,9 +198,10 @@ TEST(LooksLikeSymbol, ShortWordsAndInnerCapitals) {
         const char* word;
         bool symbol;
     } cases[] = {
-        {"Ks", true},   {"kLa", true},     {"Y", true},       {"pH", true},
-        {"is", false},  {"Activated", false}, {"COMPLETE-MIX", true}, {"flow", false},
-        {"\u00E9T\u00C9", true}, {"5", false},
+        {"Ks", true},           {"kLa", true},   {"Y", true},
+        {"pH", true},           {"is", false},   {"Activated", false},
+        {"COMPLETE-MIX", true}, {"flow", false}, {"\u00E9T\u00C9", true},
+        {"5", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);

@@ -1,3 +1,5 @@
+#include "reader/question_index.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "fixtures/small_model.h"
-#include "reader/question_index.h"
 
 namespace ov {
 namespace {
@@ -60,8 +61,7 @@ TEST(BuildQuestionIndex, OneEntryPerProcedureWithEveryField) {
               index.vocabulary.end());
     EXPECT_EQ(index.vocabulary.size(), index.term_importance.size());
     ASSERT_EQ(index.forms.size(), 1u);  // the entry without a question is left out
-    EXPECT_EQ(index.input_symbols,
-              (WordSet{"d", "rho_p", "mu", "q", "a", "t", "l", "v"}));
+    EXPECT_EQ(index.input_symbols, (WordSet{"d", "rho_p", "mu", "q", "a", "t", "l", "v"}));
 }
 
 TEST(BuildQuestionIndex, ImportanceCountsEachCapabilityOnce) {
@@ -107,13 +107,15 @@ TEST(BuildQuestionIndex, SignatureGroups) {
 }
 
 TEST(InputSignature, SortedPairsDuplicatesKept) {
-    const std::vector<InputSpec> inputs = {
-        reader_test::input("b", "time", ""), reader_test::input("a", "length", "", true, ""),
-        reader_test::input("c", "time", "", false), reader_test::input("v", "length", "", true, "vector"),
-        reader_test::input("e", "length", "")};
-    EXPECT_EQ(input_signature(inputs, true),
-              (InputSignature{{"number", "length"}, {"number", "length"}, {"number", "time"},
-                              {"vector", "length"}}));
+    const std::vector<InputSpec> inputs = {reader_test::input("b", "time", ""),
+                                           reader_test::input("a", "length", "", true, ""),
+                                           reader_test::input("c", "time", "", false),
+                                           reader_test::input("v", "length", "", true, "vector"),
+                                           reader_test::input("e", "length", "")};
+    EXPECT_EQ(
+        input_signature(inputs, true),
+        (InputSignature{
+            {"number", "length"}, {"number", "length"}, {"number", "time"}, {"vector", "length"}}));
     EXPECT_EQ(input_signature(inputs, false).size(), 5u);
     EXPECT_TRUE(input_signature({}, true).empty());
 }
@@ -137,7 +139,8 @@ TEST(BuildQuestionIndex, FormulaCapabilitiesComeFirst) {
     EXPECT_EQ(f.method, "h = g t^2 / 2");
     EXPECT_EQ(f.texts.back(), f.method);
     ASSERT_EQ(f.fields.size(), 6u);
-    EXPECT_EQ(sorted(f.fields[3].words), (std::vector<std::string>{"fall", "height", "length", "scale"}));
+    EXPECT_EQ(sorted(f.fields[3].words),
+              (std::vector<std::string>{"fall", "height", "length", "scale"}));
     EXPECT_TRUE(index.input_symbols.contains("h"));
     EXPECT_EQ(index.term_importance.at("enveng"), ln_as_float(2.0));  // 5 of 5
 }

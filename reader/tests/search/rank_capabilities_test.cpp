@@ -1,10 +1,10 @@
-#include "reader/ranking.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "reader/ranking.h"
 
 namespace ov {
 namespace {
@@ -51,10 +51,12 @@ TEST(RankCapabilities, BestOccurrencePerWordPlusNameCoverage) {
         // importance stated exactly adds 4 x 1/2.
         {"name over method", {{{"alpha", 1.0f}}}, "enveng_b=6.0000"},
         {"a prefix match earns no coverage", {{{"alpha", 0.85f}}}, "enveng_b=3.4000"},
-        {"a repeated word counts twice", {{{"alpha", 1.0f}}, {{"alpha", 1.0f}}},
+        {"a repeated word counts twice",
+         {{{"alpha", 1.0f}}, {{"alpha", 1.0f}}},
          "enveng_b=10.0000"},
         {"equal scores in key order", {{{"gamma", 1.0f}}}, "enveng_a=1.4000 enveng_b=1.4000"},
-        {"the best match of a list", {{{"delta", 1.0f}, {"gamma", 0.5f}}},
+        {"the best match of a list",
+         {{{"delta", 1.0f}, {"gamma", 0.5f}}},
          "enveng_c=6.0000 enveng_a=0.7000 enveng_b=0.7000"},
         {"a word without importance scores nothing", {{{"omega", 1.0f}}}, ""},
         {"empty lists", {{}, {}}, ""},

@@ -1,5 +1,3 @@
-#include "reader/search.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,7 @@
 
 #include "fixtures/small_model.h"
 #include "json/json_read.h"
+#include "reader/search.h"
 
 namespace ov {
 namespace {
@@ -91,8 +90,8 @@ TEST(SearchCapabilities, FindsAndOrders) {
         const char* keys;
     } cases[] = {
         {"a typed stop word is searched as a prefix", "over", "enveng_overflow_rate"},
-        {"the twelfth word is the one being typed",
-         "z1 z2 z3 z4 z5 z6 z7 z8 z9 z10 z11 over z13", "enveng_overflow_rate"},
+        {"the twelfth word is the one being typed", "z1 z2 z3 z4 z5 z6 z7 z8 z9 z10 z11 over z13",
+         "enveng_overflow_rate"},
         {"hyphen pieces are searched", "overflow-particle ",
          "enveng_settling_velocity enveng_overflow_rate"},
         {"a misspelt word", "setling ", "enveng_settling_velocity enveng_overflow_rate"},

@@ -29,7 +29,7 @@ TEST(ReadUnitAfterNumber, TakesTheLongestGluedUnitTheParserAccepts) {
         {"5", "", 0},
         {"5 m/zz", "m", 1},  // a longer prefix that fails leaves the shorter one
         {"2 kg/(m^2)", "kg/(m^2)", 7},
-        {"2 kg/(m^2*s)", "kg", 1},  // nine tokens: the seven looked at never close the group
+        {"2 kg/(m^2*s)", "kg", 1},        // nine tokens: the seven looked at never close the group
         {"5 kg*m*m*m*m", "kg*m*m*m", 7},  // only the first seven tokens are looked at
     };
     for (const Case& c : cases) {

@@ -70,7 +70,7 @@ TEST(TokenizeQuestion, NumbersLowerCaseAndSpacing) {
     EXPECT_TRUE(std::isnan(t[1].number));
     EXPECT_EQ(t[2].lower, "1e3");
     EXPECT_EQ(t[2].number, 1000.0);
-    EXPECT_TRUE(t[3].after_space);  // 1E3 kg
+    EXPECT_TRUE(t[3].after_space);   // 1E3 kg
     EXPECT_FALSE(t[5].after_space);  // 5kg
     EXPECT_TRUE(t[4].after_space);
     EXPECT_EQ(t[6].number, -5.0);

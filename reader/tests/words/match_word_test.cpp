@@ -18,8 +18,8 @@ std::string describe(const std::vector<TermMatch>& matches) {
 }
 
 const std::vector<std::string> kVocabulary = {
-    "a",    "area",     "caf\u00E9", "flow",     "ph",      "pha",      "phase",
-    "rate", "rated",    "setting",   "settling", "velocity", "velocities",
+    "a",    "area",  "caf\u00E9", "flow",     "ph",       "pha",        "phase",
+    "rate", "rated", "setting",   "settling", "velocity", "velocities",
 };
 
 struct Case {
