@@ -51,8 +51,9 @@ bool has_integer_text(const JsonValue& number) {
 std::vector<QuestionToken> span_tokens(std::string_view text) {
     std::vector<QuestionToken> tokens = tokenize_question(text);
     const TokenSpan span = question_span(tokens);
-    return {tokens.begin() + static_cast<std::ptrdiff_t>(span.start),
-            tokens.begin() + static_cast<std::ptrdiff_t>(span.end)};
+    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(span.end), tokens.end());
+    tokens.erase(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(span.start));
+    return tokens;
 }
 
 bool follows_caret(const std::vector<QuestionToken>& tokens, std::size_t i) {
@@ -223,13 +224,37 @@ std::vector<std::pair<std::string, SlotBinding>> bindings_at_token(const Binding
     return at;
 }
 
+// Whether a check states an input as the form does. The checks of a form repeat most of its
+// values unchanged, so each (input, stated value) pair is compared once per form.
+class StatedValueMemo {
+  public:
+    bool same(const std::string& name, const JsonValue& documented, const JsonValue& stated,
+              bool formula) {
+        for (const Entry& e : entries_) {
+            if (e.name == name && e.stated == stated) return e.same;
+        }
+        const bool same = same_stated_value(documented, stated, formula);
+        entries_.push_back({name, stated, same});
+        return same;
+    }
+
+  private:
+    struct Entry {
+        std::string name;
+        JsonValue stated;
+        bool same;
+    };
+    std::vector<Entry> entries_;
+};
+
 // The inputs a check states differently from the form, leaves out, or adds.
-NameSet changed_inputs(const JsonObject& form_inputs, const JsonObject& check_inputs,
-                       bool formula) {
+NameSet changed_inputs(const JsonObject& form_inputs, const JsonObject& check_inputs, bool formula,
+                       StatedValueMemo& memo) {
     NameSet changed;
     for (const JsonMember& input : form_inputs) {
         const JsonValue* stated = check_inputs.find(input.key);
-        if (!stated || !same_stated_value(input.value, *stated, formula)) changed.insert(input.key);
+        if (!stated || !memo.same(input.key, input.value, *stated, formula))
+            changed.insert(input.key);
     }
     for (const JsonMember& input : check_inputs) {
         if (!form_inputs.contains(input.key)) changed.insert(input.key);
@@ -290,6 +315,7 @@ void run_checks(const FormSubject& subject, const std::string& key,
                 BindingMap& bindings) {
     NameSet confirmed;
     NameSet refuted;
+    StatedValueMemo memo;
     for (std::size_t k = 0; k < checks.size() && k < kMaxChecks; ++k) {
         const JsonValue& check = *checks.item(k);
         const JsonValue* q = check.find("q");
@@ -303,7 +329,7 @@ void run_checks(const FormSubject& subject, const std::string& key,
         const auto at = bindings_at_token(bindings, differ[0]);
         if (at.empty()) continue;
         const NameSet changed =
-            changed_inputs(subject.inputs, inputs->as_object(), subject.formula != nullptr);
+            changed_inputs(subject.inputs, inputs->as_object(), subject.formula != nullptr, memo);
         const bool confirms =
             at.size() == changed.size() &&
             check_confirms(subject, key, changed_question, inputs->as_object(), at, changed);

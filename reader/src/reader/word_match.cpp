@@ -82,11 +82,13 @@ class LetterCounts {
         for (std::size_t i = 0; i < word.size; ++i) ++counts_[word.c[i] & 0x7F];
     }
 
-    bool beyond(const Chars& term, std::size_t limit) {
+    // `term` is ASCII; its first 40 characters count.
+    bool beyond(std::string_view term, std::size_t limit) {
+        const std::size_t size = std::min(term.size(), kCompareChars);
         std::size_t common = 0;
-        for (std::size_t i = 0; i < term.size; ++i) common += counts_[term.c[i] & 0x7F]-- > 0;
-        for (std::size_t i = 0; i < term.size; ++i) ++counts_[term.c[i] & 0x7F];
-        return std::max(size_ - common, term.size - common) > limit;
+        for (std::size_t i = 0; i < size; ++i) common += counts_[term[i] & 0x7F]-- > 0;
+        for (std::size_t i = 0; i < size; ++i) ++counts_[term[i] & 0x7F];
+        return std::max(size_ - common, size - common) > limit;
     }
 
   private:
@@ -128,10 +130,9 @@ std::vector<TermMatch> match_word(const std::vector<std::string>& vocabulary, st
             const std::size_t t = std::min(count_utf8_chars(term), kCompareChars);
             if ((t > word_chars.size ? t - word_chars.size : word_chars.size - t) > allowed)
                 continue;
-            const Chars term_chars = first_chars(term);
-            if (letters && is_ascii(term) && letters->beyond(term_chars, allowed)) continue;
+            if (letters && is_ascii(term) && letters->beyond(term, allowed)) continue;
             const std::optional<std::size_t> d =
-                edit_distance_within(word_chars, term_chars, allowed);
+                edit_distance_within(word_chars, first_chars(term), allowed);
             if (d) hits.push_back({term, *d < 2 ? kOneEditScore : kTwoEditsScore});
         }
     }

@@ -25,13 +25,18 @@ const std::array<std::string_view, 110> SEARCH_STOP_WORDS = {
 };
 
 bool is_stop_word(std::string_view word) {
-    // Every word of every text is tested: a sorted copy answers by binary search.
+    // Every word of every text is tested: a sorted copy answers by binary search, after the
+    // length of the longest stop word has ruled out most words.
     static const std::array<std::string_view, 110> sorted = [] {
         std::array<std::string_view, 110> words = SEARCH_STOP_WORDS;
         std::sort(words.begin(), words.end());
         return words;
     }();
-    return std::binary_search(sorted.begin(), sorted.end(), word);
+    static const std::size_t longest =
+        std::max_element(SEARCH_STOP_WORDS.begin(), SEARCH_STOP_WORDS.end(),
+                         [](std::string_view a, std::string_view b) { return a.size() < b.size(); })
+            ->size();
+    return word.size() <= longest && std::binary_search(sorted.begin(), sorted.end(), word);
 }
 
 namespace {
