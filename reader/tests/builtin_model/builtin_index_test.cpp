@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "forms/form_text.h"
 #include "model/loaded_model.h"
 #include "reader/index_cache.h"
 
@@ -42,6 +43,24 @@ TEST(BuiltInQuestionIndex, CapabilitiesFormsAndSignatureGroups) {
         if (form.outcome == "SOLVED") named.insert(form.key);
     }
     EXPECT_EQ(named.size(), 99u);
+}
+
+// The documented activated-sludge question binds the values the question writes as the pack
+// states them, and leaves fixed those written otherwise ("1/d", "d" against "1/day", "day").
+TEST(BuiltInQuestionIndex, ActivatedSludgeForm) {
+    const std::shared_ptr<const QuestionIndex> index = question_index(enveng::loaded_model());
+    // The first answered form of the capability is its first template.
+    const QuestionForm* form = nullptr;
+    for (const QuestionForm& f : index->forms) {
+        if (f.outcome == "SOLVED" && f.key == "enveng_activated_sludge_cstr_design") {
+            form = &f;
+            break;
+        }
+    }
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(reader_test::stated_text(*form),
+              "HRT=NumberAndUnit(h)@6 Ks=NumberAndUnit(mg/L)@60 S0=NumberAndUnit(mg/L)@250 "
+              "SRT=Fixed(\"10 day\") Y=Number@0.5 k=Fixed(\"5 1/day\") kd=Fixed(\"0.06 1/day\")");
 }
 
 }  // namespace
