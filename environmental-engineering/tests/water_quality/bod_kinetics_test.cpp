@@ -125,8 +125,7 @@ TEST(BodKinetics, Refusals) {
         {"two entries: the engine's length bound", "enveng_bod_rate_fit",
          R"({"t": [1, 2], "y": [41, 74]})", "INVALID_INPUT", "t: needs at least 3 entries, got 2."},
         {"every time below about 5.6e-14 day: a zero divisor, an internal error",
-         "enveng_bod_rate_fit", R"({"t": [1e-14, 2e-14, 3e-14], "y": [1, 2, 3]})",
-         "INTERNAL_ERROR",
+         "enveng_bod_rate_fit", R"({"t": [1e-14, 2e-14, 3e-14], "y": [1, 2, 3]})", "INTERNAL_ERROR",
          "Internal error: this is a defect in the engine, not a property of your question. Please "
          "report it with the question."},
     };
@@ -151,14 +150,18 @@ TEST(BodRateFit, SignChangesOnTheGrid) {
         std::vector<std::size_t> brackets;
     };
     const Case cases[] = {
-        {"first template", list_of({1, 2, 3, 5, 7, 10}), list_of({41, 74, 98, 132, 152, 168}),
+        {"first template",
+         list_of({1, 2, 3, 5, 7, 10}),
+         list_of({41, 74, 98, 132, 152, 168}),
          {224}},
         {"second template", list_of({2, 4, 6, 8, 10}), list_of({11, 18, 22, 24, 26}), {223}},
         {"unsorted times", list_of({3, 1, 2}), list_of({50, 20, 35}), {205}},
         {"a plateau", list_of({1, 2, 3}), list_of({100, 100, 100.0001}), {387}},
         {"no sign change", list_of({1, 2, 3}), list_of({10, 20, 30}), {}},
-        {"two sign changes, from 1.951 and 2.760 per day", list_of({0.5, 2, 20, 50}),
-         list_of({35, 12, 24, 94}), {306, 320}},
+        {"two sign changes, from 1.951 and 2.760 per day",
+         list_of({0.5, 2, 20, 50}),
+         list_of({35, 12, 24, 94}),
+         {306, 320}},
     };
     const ov::PyValues grid = enveng::bod_rate_grid().value();
     for (const Case& c : cases) {

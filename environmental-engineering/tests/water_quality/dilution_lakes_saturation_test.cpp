@@ -127,8 +127,9 @@ TEST(DilutionLakesSaturation, OtherUnitsGiveTheSameValues) {
 
 TEST(DilutionLakesSaturation, Refusals) {
     const std::string dilution = "BOD from a dilution test (with optional seed correction): ";
-    const std::string steady = "Steady-state concentration in a well-mixed lake (first-order "
-                               "decay): ";
+    const std::string steady =
+        "Steady-state concentration in a well-mixed lake (first-order "
+        "decay): ";
     const std::string transient = "Concentration in a well-mixed lake over time: ";
     const std::string saturation = "Dissolved oxygen saturation concentration (Benson-Krause): ";
     const std::string seed_group = "a seeded test needs B1, B2 and the seed fraction f together.";
@@ -227,8 +228,8 @@ ov::PyValues dilution_args(double D1, double D2, double P, ov::PyValue B1, ov::P
 TEST(DilutionLakesSaturation, NonFiniteValuesCalledDirectly) {
     const ov::PyValue none;
     const DirectRefusal cases[] = {
-        {"a NaN D1", "enveng_bod_dilution_test",
-         dilution_args(kNaN, 0.004, 0.05, none, none, none), "D1 and D2 must be zero or positive"},
+        {"a NaN D1", "enveng_bod_dilution_test", dilution_args(kNaN, 0.004, 0.05, none, none, none),
+         "D1 and D2 must be zero or positive"},
         {"a NaN P", "enveng_bod_dilution_test",
          dilution_args(0.0085, 0.004, kNaN, none, none, none),
          "every input must be a finite number"},
@@ -258,8 +259,7 @@ TEST(DilutionLakesSaturation, SaltLowersTheSaturation) {
         for (const double S : {0.0, 10.0, 20.0, 30.0, 40.0}) {
             const ov::PyResult r = harness::call_procedure("enveng_do_saturation", floats({T, S}));
             ASSERT_TRUE(r.ok());
-            const double DOsat =
-                ov::py_getitem(r.value(), ov::new_str("DOsat")).value().as_float();
+            const double DOsat = ov::py_getitem(r.value(), ov::new_str("DOsat")).value().as_float();
             EXPECT_LT(DOsat, previous);
             previous = DOsat;
         }

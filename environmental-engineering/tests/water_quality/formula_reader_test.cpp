@@ -1,12 +1,13 @@
 // The molecular-formula reader on its own: the formulas it reads and their counts, how it cleans
 // blanks and white space, the order of its four refusals, and counts of any size.
+#include "topics/water_quality/formula_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "py/text.h"
 #include "py/value.h"
-#include "topics/water_quality/formula_reader.h"
 
 namespace {
 

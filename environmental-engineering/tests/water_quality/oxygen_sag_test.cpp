@@ -77,12 +77,20 @@ TEST(OxygenSag, TemplatesAndSpecialPoints) {
          "enveng_streeter_phelps_critical_point",
          R"({"kd": "0.23 1/day", "ka": "0.46 1/day", "L0": "4 mg/L", "D0": "3 mg/L",
              "DOsat": "9.1 mg/L"})",
-         {{"t_c", 0.0}, {"t_c_days", 0.0}, {"D_c", 0.003}, {"DO_min", 0.0061}, {"DO_min_mgL", 6.1}}},
+         {{"t_c", 0.0},
+          {"t_c_days", 0.0},
+          {"D_c", 0.003},
+          {"DO_min", 0.0061},
+          {"DO_min_mgL", 6.1}}},
         {"critical point, kd L0 = ka D0 counts as falling",
          "enveng_streeter_phelps_critical_point",
          R"({"kd": "0.5 1/s", "ka": "0.25 1/s", "L0": "2 mg/L", "D0": "4 mg/L",
              "DOsat": "9.1 mg/L"})",
-         {{"t_c", 0.0}, {"t_c_days", 0.0}, {"D_c", 0.004}, {"DO_min", 0.0051}, {"DO_min_mgL", 5.1}}},
+         {{"t_c", 0.0},
+          {"t_c_days", 0.0},
+          {"D_c", 0.004},
+          {"DO_min", 0.0051},
+          {"DO_min_mgL", 5.1}}},
         {"critical point, equal rates: t_c = (1 - D0/L0)/kd",
          "enveng_streeter_phelps_critical_point",
          R"({"kd": "0.3 1/day", "ka": "0.3 1/day", "L0": "8 mg/L", "D0": "1.5 mg/L",
@@ -183,8 +191,9 @@ TEST(OxygenSag, RefusalsInCheckOrder) {
     const char* critical = "Critical (minimum) dissolved oxygen of the oxygen sag: ";
     const char* distance = "Dissolved oxygen at a distance downstream (Streeter-Phelps): ";
     const std::string positive = "kd, ka, L0 and DOsat must be a positive number.";
-    const std::string anaerobic = "exceeds saturation: the river turns anaerobic and the model no "
-                                  "longer holds.";
+    const std::string anaerobic =
+        "exceeds saturation: the river turns anaerobic and the model no "
+        "longer holds.";
     const RefusedCase cases[] = {
         {"kd = 0 before D0 > DOsat", "enveng_streeter_phelps_deficit",
          R"({"kd": "0 1/day", "ka": "0.46 1/day", "L0": "10 mg/L", "D0": "10 mg/L", "t": "2 day",
@@ -197,7 +206,8 @@ TEST(OxygenSag, RefusalsInCheckOrder) {
         {"a negative D0", "enveng_streeter_phelps_deficit",
          R"({"kd": "0.23 1/day", "ka": "0.46 1/day", "L0": "10 mg/L", "D0": "-1 mg/L",
              "t": "2 day", "DOsat": "9.1 mg/L"})",
-         "INVALID_INPUT", std::string(deficit) + "the initial deficit D0 must be zero or positive."},
+         "INVALID_INPUT",
+         std::string(deficit) + "the initial deficit D0 must be zero or positive."},
         {"D0 above DOsat before t", "enveng_streeter_phelps_deficit",
          R"({"kd": "0.23 1/day", "ka": "0.46 1/day", "L0": "10 mg/L", "D0": "9.2 mg/L",
              "t": "-1 day", "DOsat": "9.1 mg/L"})",
@@ -223,7 +233,8 @@ TEST(OxygenSag, RefusalsInCheckOrder) {
         {"v = 0 before a bad x and kd", "enveng_oxygen_sag_distance",
          R"({"kd": "0 1/day", "ka": "0.46 1/day", "L0": "10 mg/L", "D0": "1 mg/L", "x": "-1 m",
              "v": "0 m/s", "DOsat": "9.1 mg/L"})",
-         "INVALID_INPUT", std::string(distance) + "the river velocity v must be a positive number."},
+         "INVALID_INPUT",
+         std::string(distance) + "the river velocity v must be a positive number."},
         {"x before the shared check", "enveng_oxygen_sag_distance",
          R"({"kd": "0 1/day", "ka": "0.46 1/day", "L0": "10 mg/L", "D0": "1 mg/L", "x": "-1 m",
              "v": "0.3 m/s", "DOsat": "9.1 mg/L"})",
@@ -310,8 +321,8 @@ TEST(OxygenSag, EqualRatesWithinARelativeToleranceOfKa) {
         "enveng_streeter_phelps_deficit", floats({kd, ka_within, 0.01, 0.001, 172800.0, 0.0091}));
     const std::vector<double> D_general = outputs_of(
         "enveng_streeter_phelps_deficit", floats({kd, ka_outside, 0.01, 0.001, 172800.0, 0.0091}));
-    const std::vector<double> D_equal = outputs_of(
-        "enveng_streeter_phelps_deficit", floats({kd, kd, 0.01, 0.001, 172800.0, 0.0091}));
+    const std::vector<double> D_equal = outputs_of("enveng_streeter_phelps_deficit",
+                                                   floats({kd, kd, 0.01, 0.001, 172800.0, 0.0091}));
     ASSERT_EQ(D_limit.size(), 4u);
     ASSERT_EQ(D_general.size(), 4u);
     EXPECT_EQ(D_limit[0], 0.00353518841484);
@@ -321,8 +332,8 @@ TEST(OxygenSag, EqualRatesWithinARelativeToleranceOfKa) {
 
     const std::vector<double> c_limit = outputs_of("enveng_streeter_phelps_critical_point",
                                                    floats({kd, ka_within, 0.01, 0.001, 0.0091}));
-    const std::vector<double> c_general = outputs_of(
-        "enveng_streeter_phelps_critical_point", floats({kd, ka_outside, 0.01, 0.001, 0.0091}));
+    const std::vector<double> c_general = outputs_of("enveng_streeter_phelps_critical_point",
+                                                     floats({kd, ka_outside, 0.01, 0.001, 0.0091}));
     ASSERT_EQ(c_limit.size(), 5u);
     ASSERT_EQ(c_general.size(), 5u);
     EXPECT_EQ(c_limit[0], 338086.956522);  // (1 - D0/L0)/kd
@@ -334,9 +345,9 @@ TEST(OxygenSag, EqualRatesWithinARelativeToleranceOfKa) {
 // With equal rates a D0 a hair above L0 gives a slightly negative critical time, kept as it is.
 TEST(OxygenSag, EqualRatesKeepASlightlyNegativeCriticalTime) {
     const double kd = 1e-5;
-    const std::vector<double> c = outputs_of(
-        "enveng_streeter_phelps_critical_point",
-        floats({kd, kd * (1 - 5e-10), 0.001, 0.001 * (1 + 2e-10), 0.009}));
+    const std::vector<double> c =
+        outputs_of("enveng_streeter_phelps_critical_point",
+                   floats({kd, kd * (1 - 5e-10), 0.001, 0.001 * (1 + 2e-10), 0.009}));
     ASSERT_EQ(c.size(), 5u);
     EXPECT_EQ(c[0], -2.00000016548e-05);
     EXPECT_EQ(c[2], 0.0010000000007);

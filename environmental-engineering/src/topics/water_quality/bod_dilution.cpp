@@ -1,6 +1,6 @@
 // The BOD of a sample from one dilution bottle, with the seed correction of a seeded test.
-#include "topics/water_quality/water_quality_procedures.h"
 #include "kit/procedure_support.h"
+#include "topics/water_quality/water_quality_procedures.h"
 
 namespace enveng {
 
@@ -31,7 +31,8 @@ PyResult enveng_bod_dilution_test(const PyValue& D1, const PyValue& D2, const Py
     OV_TRY(sample_drop, py_sub(drop, seed_correction));
     OV_TRY(BOD, py_truediv(sample_drop, P));
     OV_TRY(positive, py_lt(new_int(0), BOD));
-    OV_CHECK(require(positive, "the seed correction exceeds the oxygen used: no BOD can be stated"));
+    OV_CHECK(
+        require(positive, "the seed correction exceeds the oxygen used: no BOD can be stated"));
 
     OV_TRY(BOD_mgL, py_mul(BOD, new_float(1000.0)));
     return finish_outputs({{"BOD", BOD}, {"BOD_mgL", BOD_mgL}});

@@ -1,9 +1,9 @@
 // First-order BOD kinetics: the BOD curve at a time, and the fit of its rate constant and ultimate
 // BOD to measured BOD data.
+#include "kit/procedure_support.h"
 #include "topics/water_quality/bod_fit.h"
 #include "topics/water_quality/water_quality_constants.h"
 #include "topics/water_quality/water_quality_procedures.h"
-#include "kit/procedure_support.h"
 
 namespace enveng {
 

@@ -1,8 +1,8 @@
 // The saturation concentration of dissolved oxygen in water in equilibrium with moist air at
 // 1 atm: Benson and Krause's equation for ln C in mg/L, with its salinity term.
+#include "kit/procedure_support.h"
 #include "topics/water_quality/water_quality_constants.h"
 #include "topics/water_quality/water_quality_procedures.h"
-#include "kit/procedure_support.h"
 
 namespace enveng {
 

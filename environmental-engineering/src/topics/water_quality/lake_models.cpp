@@ -1,6 +1,6 @@
 // A lake as one completely mixed reactor with a load W, an outflow Q and first-order decay k.
-#include "topics/water_quality/water_quality_procedures.h"
 #include "kit/procedure_support.h"
+#include "topics/water_quality/water_quality_procedures.h"
 
 namespace enveng {
 namespace {

@@ -1,8 +1,8 @@
 // Oxygen demand of organic matter: the ultimate BOD from a BOD test, and the theoretical oxygen
 // demand of a compound from its molecular formula.
+#include "kit/procedure_support.h"
 #include "topics/water_quality/formula_reader.h"
 #include "topics/water_quality/water_quality_procedures.h"
-#include "kit/procedure_support.h"
 
 namespace enveng {
 

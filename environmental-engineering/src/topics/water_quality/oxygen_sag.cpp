@@ -1,8 +1,8 @@
 // The Streeter-Phelps oxygen sag below an outfall: the deficit at a travel time, the critical
 // point of the sag, and the deficit at a distance downstream.
+#include "kit/procedure_support.h"
 #include "topics/water_quality/streeter_phelps_check.h"
 #include "topics/water_quality/water_quality_procedures.h"
-#include "kit/procedure_support.h"
 
 namespace enveng {
 namespace {
@@ -28,8 +28,7 @@ PyResult decay_factor(const PyValue& k, const PyValue& t) {
 // Equal rates: D = ((kd L0) t + D0) exp(-kd t); otherwise
 // D = (kd L0)/(ka - kd) (exp(-kd t) - exp(-ka t)) + D0 exp(-ka t), left to right.
 PyResult enveng_streeter_phelps_deficit(const PyValue& kd, const PyValue& ka, const PyValue& L0,
-                                        const PyValue& D0, const PyValue& t,
-                                        const PyValue& DOsat) {
+                                        const PyValue& D0, const PyValue& t, const PyValue& DOsat) {
     OV_CHECK(check_streeter_phelps_inputs(kd, ka, L0, D0, DOsat));
     OV_CHECK(require_nonnegative("the travel time t", {t}));
 

@@ -1,8 +1,8 @@
 // First-order rate constants for the river and BOD models: stream reaeration by an empirical
 // formula, and a rate constant carried to another temperature by the theta model.
+#include "kit/procedure_support.h"
 #include "topics/water_quality/water_quality_constants.h"
 #include "topics/water_quality/water_quality_procedures.h"
-#include "kit/procedure_support.h"
 
 namespace enveng {
 

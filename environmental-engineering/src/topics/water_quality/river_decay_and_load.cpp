@@ -1,6 +1,6 @@
 // A river in plug flow: first-order decay of a pollutant downstream, and the mass load of a flow.
-#include "topics/water_quality/water_quality_procedures.h"
 #include "kit/procedure_support.h"
+#include "topics/water_quality/water_quality_procedures.h"
 
 namespace enveng {
 

@@ -1,7 +1,7 @@
 // Mass balances of streams that mix completely: a discharge into a river, and any number of
 // streams given as two lists.
-#include "topics/water_quality/water_quality_procedures.h"
 #include "kit/procedure_support.h"
+#include "topics/water_quality/water_quality_procedures.h"
 
 namespace enveng {
 

@@ -14,8 +14,7 @@ using ov::PyValue;
 // The Streeter-Phelps oxygen sag below an outfall: the deficit at a travel time, the critical
 // point, and the deficit at a distance (which calls the deficit procedure with t = x / v).
 PyResult enveng_streeter_phelps_deficit(const PyValue& kd, const PyValue& ka, const PyValue& L0,
-                                        const PyValue& D0, const PyValue& t,
-                                        const PyValue& DOsat);
+                                        const PyValue& D0, const PyValue& t, const PyValue& DOsat);
 PyResult enveng_streeter_phelps_critical_point(const PyValue& kd, const PyValue& ka,
                                                const PyValue& L0, const PyValue& D0,
                                                const PyValue& DOsat);
