@@ -1,5 +1,5 @@
 #pragma once
-// The pieces of the BOD rate fit, shared by the fit procedure and its tests.
+// The building blocks of the BOD rate fit, shared by the fit procedure and its tests.
 //
 // For a rate constant k (1/day), times t (days) and BOD values y (mg/L), with f_i = 1 - e^(-k t_i):
 //   bod_best_l0(k, t, y)       = sum(y_i f_i) / sum(f_i f_i), the L0 (mg/L) that minimises the
