@@ -66,7 +66,9 @@ void push_figure(std::string_view inputs_sentence, std::string_view key_slug,
     caption += inputs_sentence;
     if (figures.size() >= kMaxFigures) return;
     const std::string n = std::to_string(figures.size() + 1);
-    const std::string id = "ovr-" + std::string(key_slug) + "-" + n;
+    // Capability keys are plain identifiers; escaping the id anyway keeps any key from breaking
+    // the attributes it is written into.
+    const std::string id = xml_escape("ovr-" + std::string(key_slug) + "-" + n);
     std::string drawing = std::move(body->drawing);
     put_clip_id(drawing, id + "-k");
 

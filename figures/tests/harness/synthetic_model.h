@@ -85,6 +85,7 @@ struct In {
     std::vector<std::string> choices = {};
     std::optional<double> min = std::nullopt;
     std::optional<double> max = std::nullopt;
+    bool required = false;
 };
 struct Out {
     std::string symbol;
@@ -106,6 +107,7 @@ inline ov::Capability capability(std::string key, std::vector<In> inputs, std::v
         s.meaning = in.meaning;
         s.type = in.type;
         s.choices = in.choices;
+        s.required = in.required;
         if (in.min) s.min = ov::InputBound{*in.min, std::to_string(*in.min)};
         if (in.max) s.max = ov::InputBound{*in.max, std::to_string(*in.max)};
         c.inputs.push_back(std::move(s));

@@ -218,6 +218,19 @@ class Driver {
 
 }  // namespace
 
+FigureContext make_figure_context(const Model& model, std::string_view key, const RequestInputs& inputs,
+                                  const Answer& answer) {
+    FigureContext context;
+    context.values = answer_values(model, key, answer);
+    context.primary_output = primary_output(model, key, answer);
+    context.curves = pick_curves(context.values, context.primary_output);
+    context.category_output = category_output(context.values);
+    context.answer_line = answer_line(context.values, context.primary_output, context.curves);
+    context.input_descs = input_descriptions(model, key);
+    context.inputs = inputs;
+    return context;
+}
+
 std::vector<Figure> build_figures(const Model& model, const FigureRequest& request,
                                   std::optional<BaseAnswer> base, MonotonicClock clock) {
     SweepBudget budget = make_sweep_budget(model, request.key, request.target, request.budget, request.ms, clock);
@@ -231,16 +244,9 @@ std::vector<Figure> build_figures(const Model& model, const FigureRequest& reque
     base.reset();
     if (!answer) return {};
 
-    FigureContext context;
-    context.values = answer_values(model, request.key, *answer);
-    if (context.values.empty()) return {};
-    context.primary_output = primary_output(model, request.key, *answer);
+    FigureContext context = make_figure_context(model, request.key, request.inputs, *answer);
     answer.reset();
-    context.curves = pick_curves(context.values, context.primary_output);
-    context.category_output = category_output(context.values);
-    context.answer_line = answer_line(context.values, context.primary_output, context.curves);
-    context.input_descs = input_descriptions(model, request.key);
-    context.inputs = request.inputs;
+    if (context.values.empty()) return {};
 
     Driver driver(budget, context, inputs_sentence(request.inputs), slug_of(request.key));
     const std::vector<SweepInput> sweeps = prepare_sweep_inputs(budget, context);

@@ -20,6 +20,7 @@
 
 #include "engine/answer.h"
 #include "engine/request.h"
+#include "figures/figure_context.h"
 #include "figures/figure_document.h"
 #include "figures/sweep_budget.h"
 
@@ -42,6 +43,13 @@ struct FigureRequest {
     std::optional<std::uint64_t> budget;  // most re-solve runs
     std::optional<double> ms;             // the caller's time for one solve
 };
+
+// What every figure kind reads of the user's answer: its values, the curves sweeps plot (the
+// primary output and up to two companions of its unit within a factor of 30, or up to four
+// entries of a short list), the first categorical output, the answer in one line of at most 64
+// characters, the input descriptions and the inputs. Empty values when the answer has none.
+FigureContext make_figure_context(const Model& model, std::string_view key, const RequestInputs& inputs,
+                                  const Answer& answer);
 
 // Without a SOLVED base answer the user's point is solved first, inside the budget; nothing is
 // drawn when that fails or the answer has no values.
