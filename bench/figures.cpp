@@ -33,7 +33,8 @@ void remember(const std::string& request_text) {
     const ov::Request request = *ov::read_request(request_text).request;
     const std::uint64_t before = ov::work_counter();
     const ov::Answer answer = ov::solve(model, request.key, request.inputs, request.target);
-    ov::figures::remember_last_answer(ov::read_json(request_text).value, answer, ov::work_counter() - before);
+    ov::figures::remember_last_answer(ov::read_json(request_text).value, answer,
+                                      ov::work_counter() - before);
 }
 
 void BM_FigureSet(benchmark::State& state, const char* request) {
@@ -48,13 +49,15 @@ void BM_FigureSet(benchmark::State& state, const char* request) {
     state.counters["reply_bytes"] = static_cast<double>(bytes);
 }
 
-BENCHMARK_CAPTURE(BM_FigureSet, box_model,
-                  R"x({"key":"enveng_box_model","inputs":{"q":"4e-09 kg/(m^2*s)","L":"15000 m","u":"3 m/s",)x"
-                  R"x("Hm":"600 m","Cb":"2e-08 kg/m^3","C0":"2e-08 kg/m^3","t":"7200 s"},"target":null})x")
+BENCHMARK_CAPTURE(
+    BM_FigureSet, box_model,
+    R"x({"key":"enveng_box_model","inputs":{"q":"4e-09 kg/(m^2*s)","L":"15000 m","u":"3 m/s",)x"
+    R"x("Hm":"600 m","Cb":"2e-08 kg/m^3","C0":"2e-08 kg/m^3","t":"7200 s"},"target":null})x")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FigureSet, briggs_maximum,
-                  R"({"key":"enveng_max_ground_concentration_briggs","inputs":{"Q":"0.1 kg/s","u":"5 m/s",)"
-                  R"("H":"50 m","cls":"c","terrain":"rural"},"target":null})")
+BENCHMARK_CAPTURE(
+    BM_FigureSet, briggs_maximum,
+    R"({"key":"enveng_max_ground_concentration_briggs","inputs":{"Q":"0.1 kg/s","u":"5 m/s",)"
+    R"("H":"50 m","cls":"c","terrain":"rural"},"target":null})")
     ->Unit(benchmark::kMillisecond);
 
 // The worked examples' requests, read from the structured examples of the loaded model:
@@ -68,7 +71,8 @@ std::vector<std::string> worked_example_requests() {
         text = text.substr(open + 1, text.size() - open - 2);
         std::string inputs;
         const std::size_t first_comma = text.find(", ");
-        std::string_view rest = first_comma == std::string_view::npos ? "" : text.substr(first_comma + 2);
+        std::string_view rest =
+            first_comma == std::string_view::npos ? "" : text.substr(first_comma + 2);
         while (!rest.empty()) {
             const std::size_t equals = rest.find('=');
             std::string name(rest.substr(0, equals));
@@ -79,7 +83,8 @@ std::vector<std::string> worked_example_requests() {
                 end = rest.find('\'', 1) + 1;
                 value = "\"" + std::string(rest.substr(1, end - 2)) + "\"";
             } else {
-                end = rest.front() == '[' ? rest.find(']') + 1 : std::min(rest.find(", "), rest.size());
+                end = rest.front() == '[' ? rest.find(']') + 1
+                                          : std::min(rest.find(", "), rest.size());
                 value = std::string(rest.substr(0, end));
             }
             inputs += (inputs.empty() ? "" : ",") + ("\"" + name + "\":" + value);
@@ -99,7 +104,8 @@ void BM_AllWorkedExamples(benchmark::State& state) {
             remember(request);
             const auto start = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(ov::figures::figures_json(model, request).size());
-            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            const std::chrono::duration<double, std::milli> took =
+                std::chrono::steady_clock::now() - start;
             slowest = std::max(slowest, took.count());
         }
     }

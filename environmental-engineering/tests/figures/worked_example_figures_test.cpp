@@ -55,7 +55,8 @@ ov::JsonValue request_json(const pack_tests::ExampleCall& call) {
 std::vector<pack_tests::ExampleCall> worked_examples() {
     std::vector<pack_tests::ExampleCall> calls;
     for (const ov::Capability& cap : enveng::loaded_model().procedures) {
-        std::optional<pack_tests::ExampleCall> call = pack_tests::read_example(cap.structured_example);
+        std::optional<pack_tests::ExampleCall> call =
+            pack_tests::read_example(cap.structured_example);
         EXPECT_TRUE(call.has_value()) << cap.structured_example;
         if (call) calls.push_back(std::move(*call));
     }
@@ -94,10 +95,11 @@ void check_figures(const std::string& key, const ov::JsonValue& figures) {
         EXPECT_EQ(f.find("slug")->as_string(), slug_of(key) + "-live-" + n);
         EXPECT_FALSE(f.find("title")->as_string().empty());
         const std::string& svg = f.find("svg")->as_string();
-        EXPECT_EQ(svg.rfind(R"(<svg class="ovp" viewBox="0 0 520 340" role="img" aria-labelledby="ovr-)" +
-                                slug_of(key) + "-" + n + "-t\"",
-                            0),
-                  0u);
+        EXPECT_EQ(
+            svg.rfind(R"(<svg class="ovp" viewBox="0 0 520 340" role="img" aria-labelledby="ovr-)" +
+                          slug_of(key) + "-" + n + "-t\"",
+                      0),
+            0u);
         EXPECT_EQ(figtest::xml_error(svg), "") << f.find("title")->as_string();
         const std::string& caption = f.find("caption")->as_string();
         EXPECT_NE(caption.find(" Your inputs: "), std::string::npos) << caption;
@@ -123,7 +125,8 @@ TEST(WorkedExampleFigures, EveryWrittenCapabilityDrawsOneToFourDocuments) {
 TEST(WorkedExampleFigures, OvCliFiguresAnswersEveryExample) {
     const std::vector<pack_tests::ExampleCall> calls = worked_examples();
     std::vector<std::string> lines;
-    for (const pack_tests::ExampleCall& call : calls) lines.push_back(ov::write_json(request_json(call)));
+    for (const pack_tests::ExampleCall& call : calls)
+        lines.push_back(ov::write_json(request_json(call)));
     const std::vector<std::string> replies = harness::ov_cli_lines("figures", lines);
     ASSERT_EQ(replies.size(), calls.size());
     for (std::size_t i = 0; i < calls.size(); ++i) {
@@ -142,19 +145,28 @@ TEST(WorkedExampleFigures, RequestsThatAreNotJson) {
 TEST(WorkedExampleFigures, BudgetZeroWithoutARememberedAnswer) {
     if (!written("enveng_detention_time")) GTEST_SKIP() << "procedure still to come";
     ov::figures::last_answer_slot().reset();
-    const ov::JsonValue figures = ov::read_json(ov::figures::figures_json(
-        enveng::loaded_model(),
-        R"({"key":"enveng_detention_time","inputs":{"V":"1000 m^3","Q":"0.138889 m^3/s"},"budget":0})")).value;
+    const ov::JsonValue figures =
+        ov::read_json(
+            ov::figures::figures_json(
+                enveng::loaded_model(),
+                R"({"key":"enveng_detention_time","inputs":{"V":"1000 m^3","Q":"0.138889 m^3/s"},"budget":0})"))
+            .value;
     ASSERT_EQ(figures.size(), 1u);
     const ov::JsonValue& f = *figures.item(0);
     EXPECT_EQ(f.find("slug")->as_string(), "enveng-detention-time-live-1");
     EXPECT_EQ(f.find("title")->as_string(), "The computed detention time V/Q");
     EXPECT_EQ(f.find("caption")->as_string(),
-              "The answer for your inputs: theta (detention time V/Q) = 7200. Your inputs: V = 1000 m^3, Q = "
+              "The answer for your inputs: theta (detention time V/Q) = 7200. Your inputs: V = "
+              "1000 m^3, Q = "
               "0.138889 m^3/s.");
     const std::string& svg = f.find("svg")->as_string();
-    EXPECT_EQ(svg.rfind(R"(<svg class="ovp" viewBox="0 0 520 340" role="img" aria-labelledby="ovr-enveng-detention-time-1-t")", 0), 0u);
-    EXPECT_NE(svg.find(R"(<text class="ovp-mt" x="96" y="20">theta = 7200 s;  theta_h = 2</text>)"), std::string::npos);
+    EXPECT_EQ(
+        svg.rfind(
+            R"(<svg class="ovp" viewBox="0 0 520 340" role="img" aria-labelledby="ovr-enveng-detention-time-1-t")",
+            0),
+        0u);
+    EXPECT_NE(svg.find(R"(<text class="ovp-mt" x="96" y="20">theta = 7200 s;  theta_h = 2</text>)"),
+              std::string::npos);
 }
 
 TEST(WorkedExampleFigures, ShadedSweepsAndGridOfWaterHardness) {
@@ -162,23 +174,31 @@ TEST(WorkedExampleFigures, ShadedSweepsAndGridOfWaterHardness) {
     const ov::JsonValue figures = desktop_figures(
         R"({"key":"enveng_water_hardness","inputs":{"Ca":"0.06 kg/m^3","Mg":"0.015 kg/m^3"}})");
     ASSERT_EQ(figures.size(), 3u);
-    EXPECT_EQ(titles(figures)[0], "Total hardness, mg/L as CaCO3 as calcium concentration (as Ca) varies");
-    EXPECT_EQ(titles(figures)[2], "Total hardness, mg/L as CaCO3 as magnesium concentration (as Mg) varies");
+    EXPECT_EQ(titles(figures)[0],
+              "Total hardness, mg/L as CaCO3 as calcium concentration (as Ca) varies");
+    EXPECT_EQ(titles(figures)[2],
+              "Total hardness, mg/L as CaCO3 as magnesium concentration (as Mg) varies");
     EXPECT_TRUE(titles(figures)[1].ends_with(" over Ca and Mg"));
     const std::string& caption = figures.item(0)->find("caption")->as_string();
-    EXPECT_EQ(caption.rfind("Total hardness, mg/L as CaCO3 as Ca runs from 0.015 to 0.105 kg/m^3, every other "
-                            "input as you entered it (",
-                            0),
-              0u);
-    EXPECT_NE(caption.find(" Marked: your Ca = 0.06 kg/m^3 gives total_hardness = 211.6. Shaded by soft (< 60), "
-                           "moderately hard (60-120), hard (120-180), very hard (>= 180): moderately hard, hard, "
-                           "very hard. Your inputs: Ca = 0.06 kg/m^3, Mg = 0.015 kg/m^3."),
-              std::string::npos)
+    EXPECT_EQ(
+        caption.rfind(
+            "Total hardness, mg/L as CaCO3 as Ca runs from 0.015 to 0.105 kg/m^3, every other "
+            "input as you entered it (",
+            0),
+        0u);
+    EXPECT_NE(
+        caption.find(
+            " Marked: your Ca = 0.06 kg/m^3 gives total_hardness = 211.6. Shaded by soft (< 60), "
+            "moderately hard (60-120), hard (120-180), very hard (>= 180): moderately hard, hard, "
+            "very hard. Your inputs: Ca = 0.06 kg/m^3, Mg = 0.015 kg/m^3."),
+        std::string::npos)
         << caption;
-    EXPECT_NE(figures.item(2)->find("caption")->as_string().find(": hard, very hard."), std::string::npos);
+    EXPECT_NE(figures.item(2)->find("caption")->as_string().find(": hard, very hard."),
+              std::string::npos);
     for (const ov::JsonValue& f : figures.as_array()) {
-        EXPECT_NE(f.find("svg")->as_string().find(">total_hardness = 211.6;  calcium_hardness = 149.8<"),
-                  std::string::npos);
+        EXPECT_NE(
+            f.find("svg")->as_string().find(">total_hardness = 211.6;  calcium_hardness = 149.8<"),
+            std::string::npos);
     }
 }
 
@@ -189,11 +209,13 @@ TEST(WorkedExampleFigures, ChoiceBarsOfTheReaerationMethod) {
     EXPECT_EQ(titles(figures),
               (std::vector<std::string>{
                   "Reaeration rate constant at 20 degC as mean depth varies",
-                  "Reaeration rate constant at 20 degC for each choice of o_connor_dobbins, churchill or owens_gibbs",
+                  "Reaeration rate constant at 20 degC for each choice of o_connor_dobbins, "
+                  "churchill or owens_gibbs",
                   "Reaeration rate constant at 20 degC as mean stream velocity varies"}));
     ASSERT_GE(figures.size(), 2u);
     EXPECT_EQ(figures.item(1)->find("caption")->as_string().rfind(
-                  "Reaeration rate constant at 20 degC for every choice of method, every other input as you entered "
+                  "Reaeration rate constant at 20 degC for every choice of method, every other "
+                  "input as you entered "
                   "it (highlighted: your choice). o_connor_dobbins: ",
                   0),
               0u);
@@ -204,11 +226,13 @@ TEST(WorkedExampleFigures, NumbersInsideTheFormulaText) {
     const ov::JsonValue figures = desktop_figures(
         R"({"key":"enveng_theoretical_oxygen_demand","inputs":{"formula":"C6H12O6","nitrification":"no"}})");
     EXPECT_EQ(titles(figures),
-              (std::vector<std::string>{
-                  "Theoretical oxygen demand, g O2 per g compound as the number 6 in formula (C6H12O6) varies",
-                  "Theoretical oxygen demand, g O2 per g compound as the number 12 in formula (C6H12O6) varies"}));
+              (std::vector<std::string>{"Theoretical oxygen demand, g O2 per g compound as the "
+                                        "number 6 in formula (C6H12O6) varies",
+                                        "Theoretical oxygen demand, g O2 per g compound as the "
+                                        "number 12 in formula (C6H12O6) varies"}));
     ASSERT_GE(figures.size(), 1u);
-    EXPECT_NE(figures.item(0)->find("caption")->as_string().find("Marked: your the number in formula = 6 gives thod = 1.066."),
+    EXPECT_NE(figures.item(0)->find("caption")->as_string().find(
+                  "Marked: your the number in formula = 6 gives thod = 1.066."),
               std::string::npos);
 }
 

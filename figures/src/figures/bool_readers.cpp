@@ -33,10 +33,10 @@ std::string ascii_lower(std::string_view text) {
 }
 
 constexpr std::array<char32_t, 13> kSymbolOperators = {
-    U'!', U'&', U'^', U'|', U'~', U'\u00AC', U'\u2192', U'\u2194', U'\u21D2', U'\u21D4',
-    U'\u2227', U'\u2228', U'\u2295'};
-constexpr std::array<std::string_view, 9> kWordOperators = {
-    "or", "and", "not", "xor", "iff", "nor", "nand", "xnor", "implies"};
+    U'!',      U'&',      U'^',      U'|',      U'~',      U'\u00AC', U'\u2192',
+    U'\u2194', U'\u21D2', U'\u21D4', U'\u2227', U'\u2228', U'\u2295'};
+constexpr std::array<std::string_view, 9> kWordOperators = {"or",  "and",  "not",  "xor",    "iff",
+                                                            "nor", "nand", "xnor", "implies"};
 
 }  // namespace
 
@@ -74,7 +74,8 @@ std::optional<BoolFormula> read_bool_formula(std::string_view text) {
             while (pos < text.size() && is_word_char(text[pos])) ++pos;
             const std::string_view word = text.substr(start, pos - start);
             const std::string lower = ascii_lower(word);
-            if (std::find(kWordOperators.begin(), kWordOperators.end(), lower) != kWordOperators.end()) {
+            if (std::find(kWordOperators.begin(), kWordOperators.end(), lower) !=
+                kWordOperators.end()) {
                 ++operators;
             } else if (lower != "true" && lower != "false") {
                 formula.uses.push_back({start, pos, std::string(word)});
@@ -83,7 +84,8 @@ std::optional<BoolFormula> read_bool_formula(std::string_view text) {
         }
         const char32_t cp = next_code_point(text, pos);
         if (is_white_space(cp)) continue;
-        if (std::find(kSymbolOperators.begin(), kSymbolOperators.end(), cp) != kSymbolOperators.end()) {
+        if (std::find(kSymbolOperators.begin(), kSymbolOperators.end(), cp) !=
+            kSymbolOperators.end()) {
             ++operators;
             continue;
         }
@@ -93,7 +95,8 @@ std::optional<BoolFormula> read_bool_formula(std::string_view text) {
     std::sort(formula.variables.begin(), formula.variables.end());
     formula.variables.erase(std::unique(formula.variables.begin(), formula.variables.end()),
                             formula.variables.end());
-    if (operators == 0 || formula.variables.empty() || formula.variables.size() > 6) return std::nullopt;
+    if (operators == 0 || formula.variables.empty() || formula.variables.size() > 6)
+        return std::nullopt;
     return formula;
 }
 
@@ -105,7 +108,9 @@ std::optional<std::vector<TruthAssignment>> read_assignments(std::string_view te
         while (pos < text.size() && is_ascii_space(text[pos])) ++pos;
     };
     while (true) {
-        while (pos < text.size() && (is_ascii_space(text[pos]) || text[pos] == ',' || text[pos] == ';')) ++pos;
+        while (pos < text.size() &&
+               (is_ascii_space(text[pos]) || text[pos] == ',' || text[pos] == ';'))
+            ++pos;
         if (pos >= text.size()) break;
         if (!is_word_start(text[pos])) return std::nullopt;
         const std::size_t name_begin = pos;
@@ -116,7 +121,8 @@ std::optional<std::vector<TruthAssignment>> read_assignments(std::string_view te
         ++pos;
         skip_space();
         const std::size_t value_begin = pos;
-        while (pos < text.size() && (is_ascii_letter(text[pos]) || is_ascii_digit(text[pos]))) ++pos;
+        while (pos < text.size() && (is_ascii_letter(text[pos]) || is_ascii_digit(text[pos])))
+            ++pos;
         const std::string value = ascii_lower(text.substr(value_begin, pos - value_begin));
         if (value != "0" && value != "1" && value != "t" && value != "f" && value != "true" &&
             value != "false") {

@@ -2,8 +2,8 @@
 // Recognising texts that are boolean formulas or truth-value assignments, so that their digits 0
 // and 1 are never swept as numbers. Neither reader evaluates anything.
 //
-//   read_bool_formula("(p ∧ q) → r")  -> variables [p, q, r]      "p" alone -> nothing (no operator)
-//   read_bool_formula("1 or p")       -> variables [p]            "10 or p" -> nothing
+//   read_bool_formula("(p ∧ q) → r")  -> variables [p, q, r]      "p" alone -> nothing (no
+//   operator) read_bool_formula("1 or p")       -> variables [p]            "10 or p" -> nothing
 //   read_assignments("p: true; Q = F") -> [p, Q]                  "p=1 p=0" -> nothing (repeated)
 // Both refuse a text of more than 400 bytes.
 #include <cstddef>

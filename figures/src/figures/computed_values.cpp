@@ -97,14 +97,16 @@ std::optional<Complex> complex_of(const JsonValue& value) {
 
 std::string complex_text(double re, double im) {
     if (im == 0.0) return format_number(re, 4);
-    return format_number(re, 4) + (im < 0.0 ? " - " : " + ") + format_number(std::fabs(im), 4) + "i";
+    return format_number(re, 4) + (im < 0.0 ? " - " : " + ") + format_number(std::fabs(im), 4) +
+           "i";
 }
 
 std::optional<std::string> value_text(const ComputedValue& v) {
     if (std::optional<double> x = finite_number(v.value)) {
         return v.name + " = " + format_number(*x, 4) + unit_part(v.unit);
     }
-    if (std::optional<Complex> z = complex_of(v.value)) return v.name + " = " + complex_text(z->re, z->im);
+    if (std::optional<Complex> z = complex_of(v.value))
+        return v.name + " = " + complex_text(z->re, z->im);
     if (v.value.is_array() && !v.value.as_array().empty() && v.value.size() <= 400) {
         if (std::optional<std::vector<double>> numbers = finite_numbers(v.value.as_array())) {
             std::string list;

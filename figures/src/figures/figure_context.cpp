@@ -14,7 +14,8 @@ std::vector<InputDesc> input_descriptions(const Model& model, std::string_view k
             d.meaning = spec.meaning;
             d.type = spec.type.empty() ? "number" : spec.type;
             d.unit = unit_of_kind(model, spec.kind);
-            d.choices = d.type == "boolean" ? std::vector<std::string>{"true", "false"} : spec.choices;
+            d.choices =
+                d.type == "boolean" ? std::vector<std::string>{"true", "false"} : spec.choices;
             if (spec.min) d.min = spec.min->value;
             if (spec.max) d.max = spec.max->value;
             descs.push_back(std::move(d));

@@ -35,9 +35,9 @@ const InputDesc* find_desc(const std::vector<InputDesc>& descs, std::string_view
 
 struct FigureContext {
     std::string primary_output;
-    ComputedValues values;  // of the user's answer
+    ComputedValues values;         // of the user's answer
     std::vector<CurveRef> curves;  // what sweeps plot
-    std::string answer_line;  // the answer in one line, at most 64 characters
+    std::string answer_line;       // the answer in one line, at most 64 characters
     std::vector<InputDesc> input_descs;
     std::optional<std::string> category_output;
     RequestInputs inputs;  // the user's, in request order

@@ -5,6 +5,8 @@
 namespace ov::figures {
 namespace {
 
+// One rule per line, in the order of the sheet.
+// clang-format off
 constexpr std::string_view kStyleSheet =
     ".ovp-g{stroke:#8a879455;stroke-width:1}"
     ".ovp-f{fill:none;stroke:#8a8794}"
@@ -36,6 +38,7 @@ constexpr std::string_view kStyleSheet =
     ".ovp-hp{fill:#e0306f}"
     ".ovp-hn{fill:#7a5cf0}"
     ".ovp-ht{fill:#7f7c8a;font-family:ui-monospace,Menlo,Consolas,monospace}";
+// clang-format on
 
 // The two places where chart writers put the token: the clip path's id and the group's
 // reference to it. A CLIPID inside a label (already escaped text) never has this shape.
@@ -43,7 +46,8 @@ constexpr std::string_view kClipIdAttribute = R"(<clipPath id="CLIPID">)";
 constexpr std::string_view kClipUrlAttribute = R"x(clip-path="url(#CLIPID)")x";
 
 void replace_all(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
     }
 }
@@ -74,9 +78,10 @@ void push_figure(std::string_view inputs_sentence, std::string_view key_slug,
 
     std::string svg;
     svg.reserve(kStyleSheet.size() + drawing.size() + caption.size() + body->title.size() + 400);
-    svg += R"(<svg class="ovp" viewBox="0 0 520 340" role="img" aria-labelledby=")" + id +
-           R"(-t" aria-describedby=")" + id +
-           R"(-d" xmlns="http://www.w3.org/2000/svg" font-family="system-ui, sans-serif" font-size="12" width="520" height="340">)";
+    svg +=
+        R"(<svg class="ovp" viewBox="0 0 520 340" role="img" aria-labelledby=")" + id +
+        R"(-t" aria-describedby=")" + id +
+        R"(-d" xmlns="http://www.w3.org/2000/svg" font-family="system-ui, sans-serif" font-size="12" width="520" height="340">)";
     svg += "<style>";
     svg += kStyleSheet;
     svg += "</style>";

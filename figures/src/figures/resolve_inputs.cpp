@@ -54,7 +54,8 @@ std::string replace_minus_signs(std::string_view text) {
 
 }  // namespace
 
-RequestInputs inputs_with_text(const RequestInputs& inputs, std::string_view name, std::string_view text) {
+RequestInputs inputs_with_text(const RequestInputs& inputs, std::string_view name,
+                               std::string_view text) {
     RequestInputs out = inputs;
     for (auto& [n, v] : out) {
         if (n == name) v = InputValue::make_text(std::string(text));
@@ -102,7 +103,8 @@ std::optional<NumberAndUnit> number_and_unit(std::string_view raw) {
     std::size_t pos = 0;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
     bool digit = false;
-    while (pos < text.size() && (is_digit(text[pos]) || text[pos] == '.')) digit |= is_digit(text[pos++]);
+    while (pos < text.size() && (is_digit(text[pos]) || text[pos] == '.'))
+        digit |= is_digit(text[pos++]);
     if (!digit) return std::nullopt;
     if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
         std::size_t e = pos + 1;

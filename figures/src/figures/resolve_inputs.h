@@ -18,7 +18,8 @@
 namespace ov::figures {
 
 // Every input of that name set to Text(text); the others copied unchanged.
-RequestInputs inputs_with_text(const RequestInputs& inputs, std::string_view name, std::string_view text);
+RequestInputs inputs_with_text(const RequestInputs& inputs, std::string_view name,
+                               std::string_view text);
 
 // The text a sweep sends for the value x: the number inside its text rounded to a whole number;
 // an entry set in the whole list (a matrix row by row, "1.0 2.0; 3.0 4.0"); an integer rounded;

@@ -52,8 +52,8 @@ std::int64_t steady_clock_ns() {
 
 SweepBudget make_sweep_budget(const Model& model, std::string_view key,
                               std::optional<std::string> target,
-                              std::optional<std::uint64_t> request_budget,
-                              std::optional<double> ms, MonotonicClock clock) {
+                              std::optional<std::uint64_t> request_budget, std::optional<double> ms,
+                              MonotonicClock clock) {
     SweepBudget b;
     b.clock = clock ? clock : steady_clock_ns;
     b.start_ns = b.clock();

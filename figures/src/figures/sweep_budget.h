@@ -42,8 +42,8 @@ struct SweepBudget {
     MonotonicClock clock = steady_clock_ns;
     std::int64_t start_ns = 0;
     bool cost_known = false;
-    std::uint64_t cost = 0;        // work units of one run, at least kMinRunCost once known
-    std::uint64_t runs = 0;        // runs started (every run that passed the gates)
+    std::uint64_t cost = 0;  // work units of one run, at least kMinRunCost once known
+    std::uint64_t runs = 0;  // runs started (every run that passed the gates)
     std::uint64_t max_runs = kMaxRuns;
     std::uint64_t work_total = 0;  // work of the limited runs
     std::uint64_t runs_done = 0;   // limited runs made
@@ -54,8 +54,8 @@ struct SweepBudget {
 // Starts the clock. No request budget gives 400 runs, 0 gives one run, more at most 400.
 SweepBudget make_sweep_budget(const Model& model, std::string_view key,
                               std::optional<std::string> target,
-                              std::optional<std::uint64_t> request_budget,
-                              std::optional<double> ms, MonotonicClock clock = steady_clock_ns);
+                              std::optional<std::uint64_t> request_budget, std::optional<double> ms,
+                              MonotonicClock clock = steady_clock_ns);
 
 // The user's own solve is known: its work sets the cost of a run; nothing is charged.
 void adopt_base_answer(SweepBudget& budget, std::uint64_t work_used);

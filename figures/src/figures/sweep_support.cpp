@@ -112,7 +112,8 @@ std::string sweep_input_name(const SweepInput& in) {
     if (!in.is_entry()) return in.name;
     if (in.matrix_columns) {
         const std::size_t c = std::max<std::size_t>(*in.matrix_columns, 1);
-        return in.name + "[" + std::to_string(in.index / c + 1) + "," + std::to_string(in.index % c + 1) + "]";
+        return in.name + "[" + std::to_string(in.index / c + 1) + "," +
+               std::to_string(in.index % c + 1) + "]";
     }
     return in.name + "[" + std::to_string(in.index + 1) + "]";
 }

@@ -1,11 +1,12 @@
 // The shared budget of the re-solves: run cap, work cap and allowance, the wall clock, under a
 // fake clock that each solve of the synthetic model moves on.
+#include "figures/sweep_budget.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <optional>
 
-#include "figures/sweep_budget.h"
 #include "harness/synthetic_model.h"
 #include "lib/fatal.h"
 #include "py/work.h"
@@ -32,7 +33,8 @@ class SweepBudgetTest : public ::testing::Test {
         figtest::reset_counters();
         seen() = {};
         figtest::procedures()["t_work"] = [](const KeywordMap&) -> std::optional<figtest::Outputs> {
-            seen().allowance = work_limit() == kNoWorkLimit ? kNoWorkLimit : work_limit() - work_counter();
+            seen().allowance =
+                work_limit() == kNoWorkLimit ? kNoWorkLimit : work_limit() - work_counter();
             if (seen().fatal) fatal_stop("a test's broken invariant");
             const bool within = figtest::spend_work(seen().spend);
             if (!within && !seen().ignore_limit) return std::nullopt;
@@ -75,8 +77,8 @@ TEST_F(SweepBudgetTest, CostFloorWorkCapAndAllowance) {
         {"time hint and an expensive run", 5, 9.0, 30000, 30000, 1500000, 400},
         {"cheap run keeps the request's cap", 5, 9.0, 3000, 3000, 150000, 5},
         {"factor capped at 400", std::nullopt, 0.5, 2000, 2000, 800000, 400},
-        {"overflow saturates", std::nullopt, std::nullopt, std::uint64_t{1} << 62, std::uint64_t{1} << 62,
-         (std::uint64_t{1} << 63) - 1, 400},
+        {"overflow saturates", std::nullopt, std::nullopt, std::uint64_t{1} << 62,
+         std::uint64_t{1} << 62, (std::uint64_t{1} << 63) - 1, 400},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -126,8 +126,11 @@ inline ov::Model make_model(std::vector<ov::Capability> capabilities) {
     ov::Model m;
     m.model = "synthetic";
     m.procedures = std::move(capabilities);
-    for (auto [name, unit] : {std::pair{"length", "m"}, {"area", "m^2"}, {"time", "s"},
-                              {"mass_concentration", "kg/m^3"}, {"flow_rate", "m^3/s"}}) {
+    for (auto [name, unit] : {std::pair{"length", "m"},
+                              {"area", "m^2"},
+                              {"time", "s"},
+                              {"mass_concentration", "kg/m^3"},
+                              {"flow_rate", "m^3/s"}}) {
         ov::Kind k;
         k.name = name;
         k.unit = unit;

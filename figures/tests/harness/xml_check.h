@@ -25,7 +25,9 @@ inline std::string xml_fragment_error(std::string_view fragment) {
 
 inline std::size_t count_of(std::string_view text, std::string_view part) {
     std::size_t n = 0;
-    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++n;
+    for (std::size_t at = text.find(part); at != std::string_view::npos;
+         at = text.find(part, at + 1))
+        ++n;
     return n;
 }
 

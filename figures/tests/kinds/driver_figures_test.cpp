@@ -1,12 +1,13 @@
 // The kinds the driver draws itself: choice bars, matrix heat maps, letter shifts and prefix
 // figures, on synthetic models.
+#include "figures/kinds/driver_figures.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/solve.h"
 #include "figures/driver/build_figures.h"
-#include "figures/kinds/driver_figures.h"
 #include "harness/synthetic_model.h"
 #include "harness/xml_check.h"
 #include "json/json_read.h"
@@ -28,7 +29,8 @@ class DriverFiguresTest : public ::testing::Test {
         };
         p["t_text"] = [](const KeywordMap& in) -> std::optional<figtest::Outputs> {
             const std::string& w = figtest::text(in, "w");
-            const double second = in.contains("v") ? static_cast<double>(figtest::text(in, "v").size()) : 0.0;
+            const double second =
+                in.contains("v") ? static_cast<double>(figtest::text(in, "v").size()) : 0.0;
             std::string shifted = w;
             for (char& c : shifted) {
                 if (c >= 'a' && c <= 'z') c = static_cast<char>('a' + (c - 'a' + 3) % 26);
@@ -44,8 +46,9 @@ class DriverFiguresTest : public ::testing::Test {
                             {{"mode", "number", "Running mode", "choice", {"fast", "slow", "idle"}},
                              {"on", "number", "switched on", "boolean", {"yes", "no"}}},
                             {{"y", "length", "Output"}}, "y"),
-        figtest::capability("t_text", {{"w", "number", "the word", "text"}, {"v", "number", "another", "text"}},
-                            {{"n", "number", "the score"}, {"code", "number", "the code"}}, "n"),
+        figtest::capability(
+            "t_text", {{"w", "number", "the word", "text"}, {"v", "number", "another", "text"}},
+            {{"n", "number", "the score"}, {"code", "number", "the code"}}, "n"),
     });
 
     FigureContext context_for(const char* key, const RequestInputs& inputs) {
@@ -55,7 +58,8 @@ class DriverFiguresTest : public ::testing::Test {
         return make_figure_context(model, key, inputs, answer);
     }
     SweepBudget budget_for(const char* key, std::optional<std::uint64_t> runs = std::nullopt) {
-        SweepBudget b = make_sweep_budget(model, key, std::nullopt, runs, std::nullopt, figtest::fake_clock);
+        SweepBudget b =
+            make_sweep_budget(model, key, std::nullopt, runs, std::nullopt, figtest::fake_clock);
         adopt_base_answer(b, 2000);
         return b;
     }
@@ -68,9 +72,10 @@ TEST_F(DriverFiguresTest, ChoiceBarsForEveryDeclaredChoice) {
     ASSERT_TRUE(body);
     EXPECT_EQ(figtest::counters().solves, 2u);  // the user's choice comes from the answer
     EXPECT_EQ(body->title, "Output for each choice of running mode");
-    EXPECT_EQ(body->caption,
-              "Output for every choice of mode, every other input as you entered it (highlighted: your "
-              "choice). fast: 2; slow: 1; idle: 3.");
+    EXPECT_EQ(
+        body->caption,
+        "Output for every choice of mode, every other input as you entered it (highlighted: your "
+        "choice). fast: 2; slow: 1; idle: 3.");
     EXPECT_EQ(figtest::count_of(body->drawing, R"(<rect class="ovp-b")"), 1u);
     EXPECT_EQ(figtest::count_of(body->drawing, R"(<rect class="ovp-b4")"), 2u);
     EXPECT_EQ(figtest::xml_fragment_error(body->drawing), "");
@@ -102,8 +107,10 @@ TEST_F(DriverFiguresTest, MatrixHeatMap) {
     const std::optional<FigureBody> body = matrix_heat_figure(context);
     ASSERT_TRUE(body);
     EXPECT_EQ(body->title, "The computed coefficients (1 x 2)");
-    EXPECT_EQ(body->caption, "Each cell is one entry of K for your inputs (row by row; shade by size and sign).");
-    context.values = {{"K", "", "", read_json("[[1]]").value}, {"edge_list", "", "", read_json("[[1, 2]]").value}};
+    EXPECT_EQ(body->caption,
+              "Each cell is one entry of K for your inputs (row by row; shade by size and sign).");
+    context.values = {{"K", "", "", read_json("[[1]]").value},
+                      {"edge_list", "", "", read_json("[[1, 2]]").value}};
     EXPECT_FALSE(matrix_heat_figure(context));
 }
 
@@ -113,12 +120,14 @@ TEST_F(DriverFiguresTest, LetterShifts) {
     ASSERT_TRUE(body);
     EXPECT_EQ(body->title, "How far each letter of w moves");
     EXPECT_EQ(body->caption,
-              "For each letter of w and the same position of code: how many places along the alphabet (A to Z, "
+              "For each letter of w and the same position of code: how many places along the "
+              "alphabet (A to Z, "
               "wrapping round) it moved.");
     EXPECT_EQ(figtest::count_of(body->drawing, R"(text-anchor="middle">3</text>)"), 5u);
     EXPECT_NE(body->drawing.find(">hk<"), std::string::npos);
 
-    const FigureContext long_word = context_for("t_text", figtest::texts({{"w", std::string(45, 'a').c_str()}}));
+    const FigureContext long_word =
+        context_for("t_text", figtest::texts({{"w", std::string(45, 'a').c_str()}}));
     const std::optional<FigureBody> forty = letter_shift_figure(long_word);
     ASSERT_TRUE(forty);
     EXPECT_TRUE(forty->caption.ends_with(" it moved (first 40 letters)."));
@@ -135,7 +144,8 @@ TEST_F(DriverFiguresTest, PrefixLineAndTable) {
     EXPECT_EQ(figtest::counters().solves, 2u);  // lengths 1 and 2; 3 is the user's own
     EXPECT_EQ(line->title, "The score for growing prefixes of w");
     EXPECT_EQ(line->caption,
-              "The score for the first 1, 2, ... letters of w; the last point is your full input (n = 4.5).");
+              "The score for the first 1, 2, ... letters of w; the last point is your full input "
+              "(n = 4.5).");
 
     const FigureContext two = context_for("t_text", figtest::texts({{"w", "abcd"}, {"v", "xyz"}}));
     SweepBudget small = budget_for("t_text", 8);

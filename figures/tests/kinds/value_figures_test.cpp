@@ -1,9 +1,10 @@
 // Figures drawn from the answer's own values: keyed tables and plain numbers of one unit.
+#include "figures/kinds/value_figures.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "figures/kinds/value_figures.h"
 #include "harness/xml_check.h"
 #include "json/json_read.h"
 
@@ -53,17 +54,19 @@ TEST(ValuesFigure, KeyedTablesOfNumbers) {
     EXPECT_EQ(figtest::xml_fragment_error(two->drawing), "");
 
     // Too few numbers: the next table is tried; complex numbers are never tables.
-    const std::optional<FigureBody> next = values_figure(
-        context_of({value("z", "", "", R"({"re": 1, "im": 2})"), value("R", "", "", R"({"a": 1, "b": "x"})"),
-                    value("S", "", "the shares", R"({"p": 1, "q": 2})")}),
-        2);
+    const std::optional<FigureBody> next =
+        values_figure(context_of({value("z", "", "", R"({"re": 1, "im": 2})"),
+                                  value("R", "", "", R"({"a": 1, "b": "x"})"),
+                                  value("S", "", "the shares", R"({"p": 1, "q": 2})")}),
+                      2);
     ASSERT_TRUE(next);
     EXPECT_EQ(next->title, "The shares, as computed");
     EXPECT_TRUE(values_figure(context_of({value("h", "", "", R"({"re": 1, "x": 2})")}), 2));
 
     auto table_of = [](int n) {
         std::string json = "{";
-        for (int i = 0; i < n; ++i) json += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+        for (int i = 0; i < n; ++i)
+            json += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
         return json + "}";
     };
     EXPECT_TRUE(values_figure(context_of({value("T", "", "", table_of(30).c_str())}), 2));
@@ -72,30 +75,32 @@ TEST(ValuesFigure, KeyedTablesOfNumbers) {
 
 TEST(AnswerBarsFigure, LargestGroupOfOneUnit) {
     const std::optional<FigureBody> m = answer_bars_figure(
-        context_of({value("a", "m", "", "1"), value("b", "s", "", "2"), value("c", "m", "", "3")}), 2);
+        context_of({value("a", "m", "", "1"), value("b", "s", "", "2"), value("c", "m", "", "3")}),
+        2);
     ASSERT_TRUE(m);
     EXPECT_EQ(m->title, "The computed values side by side");
     EXPECT_EQ(m->caption, "Every answer of one unit for your inputs: a (a) = 1; c (c) = 3.");
     EXPECT_NE(m->drawing.find(">Value (m)<"), std::string::npos);
 
     // A tie goes to the group of the earliest value.
-    const std::optional<FigureBody> s = answer_bars_figure(
-        context_of({value("a", "s", "", "1"), value("b", "s", "", "2"), value("c", "m", "", "3"),
-                    value("d", "m", "", "4")}),
-        2);
+    const std::optional<FigureBody> s =
+        answer_bars_figure(context_of({value("a", "s", "", "1"), value("b", "s", "", "2"),
+                                       value("c", "m", "", "3"), value("d", "m", "", "4")}),
+                           2);
     ASSERT_TRUE(s);
     EXPECT_NE(s->drawing.find(">Value (s)<"), std::string::npos);
 
     // Fifteen numbers: 12 bars and items, and the count decides the title.
     ComputedValues many;
-    for (int i = 0; i < 15; ++i) many.push_back(value(("v" + std::to_string(i)).c_str(), "kg", "", "1"));
+    for (int i = 0; i < 15; ++i)
+        many.push_back(value(("v" + std::to_string(i)).c_str(), "kg", "", "1"));
     const std::optional<FigureBody> twelve = answer_bars_figure(context_of(many), 2);
     ASSERT_TRUE(twelve);
     EXPECT_EQ(figtest::count_of(twelve->drawing, "<rect class=\"ovp-b\""), 12u);
     EXPECT_EQ(figtest::count_of(twelve->caption, ") = 1"), 12u);
 
-    const std::optional<FigureBody> single =
-        answer_bars_figure(context_of({value("x", "1", "", "0.5"), value("t", "", "", "\"text\"")}), 1);
+    const std::optional<FigureBody> single = answer_bars_figure(
+        context_of({value("x", "1", "", "0.5"), value("t", "", "", "\"text\"")}), 1);
     ASSERT_TRUE(single);
     EXPECT_EQ(single->caption, "The answer for your inputs: x (x) = 0.5.");
     EXPECT_NE(single->drawing.find(">Value<"), std::string::npos);

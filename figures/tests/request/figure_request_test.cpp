@@ -23,13 +23,16 @@ JsonValue json(const std::string& text) {
 
 TEST(FigureRequest, InputsInBothForms) {
     std::string members;
-    for (int i = 0; i < 70; ++i) members += (i ? "," : "") + std::string("\"x") + std::to_string(i) + "\":" + std::to_string(i);
+    for (int i = 0; i < 70; ++i)
+        members +=
+            (i ? "," : "") + std::string("\"x") + std::to_string(i) + "\":" + std::to_string(i);
     const FigureRequest many = read_figure_request(json("{\"inputs\":{" + members + "}}"));
     ASSERT_EQ(many.inputs.size(), 64u);
     EXPECT_EQ(many.inputs[63].first, "x63");
     EXPECT_EQ(many.inputs[63].second.as_integer(), 63);
 
-    const FigureRequest pairs = read_figure_request(json(R"({"inputs":[["Q",2],["h"],5,[7,"x"]]})"));
+    const FigureRequest pairs =
+        read_figure_request(json(R"({"inputs":[["Q",2],["h"],5,[7,"x"]]})"));
     ASSERT_EQ(pairs.inputs.size(), 4u);
     EXPECT_EQ(pairs.inputs[0].first, "Q");
     EXPECT_EQ(pairs.inputs[0].second.as_integer(), 2);
@@ -58,7 +61,8 @@ TEST(FigureRequest, BudgetAndTimeHint) {
     const Case cases[] = {
         {R"("budget":0)", 0, std::nullopt},
         {R"("budget":100000)", 100000, std::nullopt},
-        {R"("budget":18446744073709551615)", std::numeric_limits<std::uint64_t>::max(), std::nullopt},
+        {R"("budget":18446744073709551615)", std::numeric_limits<std::uint64_t>::max(),
+         std::nullopt},
         {R"("budget":18446744073709551616)", std::nullopt, std::nullopt},
         {R"("budget":-3)", std::nullopt, std::nullopt},
         {R"("budget":2.5)", std::nullopt, std::nullopt},
@@ -79,13 +83,15 @@ TEST(FigureRequest, BudgetAndTimeHint) {
 }
 
 TEST(FigureRequest, CanonicalText) {
-    EXPECT_EQ(figure_request_json(json(R"({"target":null, "inputs": {"a": 2.50, "b": "x"}, "key": "k", "ms": 3})")),
+    EXPECT_EQ(figure_request_json(
+                  json(R"({"target":null, "inputs": {"a": 2.50, "b": "x"}, "key": "k", "ms": 3})")),
               R"(["k",{"a":2.50,"b":"x"},null])");
     EXPECT_EQ(figure_request_json(json("[1, 2]")), "[null,null,null]");
     const std::string first = figure_request_json(json(R"({"key":"k","inputs":{"a":2.5,"b":1}})"));
     EXPECT_NE(figure_request_json(json(R"({"key":"k","inputs":{"b":1,"a":2.5}})")), first);
     EXPECT_NE(figure_request_json(json(R"({"key":"k","inputs":{"a":2.50,"b":1}})")), first);
-    EXPECT_EQ(figure_request_json(json(R"({"inputs":{"a":2.5,"b":1},"budget":1,"key":"k"})")), first);
+    EXPECT_EQ(figure_request_json(json(R"({"inputs":{"a":2.5,"b":1},"budget":1,"key":"k"})")),
+              first);
     // An empty text is a writer failure: it matches nothing, not even another empty text.
     EXPECT_FALSE(same_request_text("", ""));
     EXPECT_TRUE(same_request_text(first, first));
@@ -96,14 +102,16 @@ class LastAnswerTest : public ::testing::Test {
     void SetUp() override {
         last_answer_slot().reset();
         figtest::reset_counters();
-        figtest::procedures()["t_sq"] = [](const KeywordMap& in) -> std::optional<figtest::Outputs> {
+        figtest::procedures()["t_sq"] =
+            [](const KeywordMap& in) -> std::optional<figtest::Outputs> {
             const double x = figtest::number(in, "x");
             if (x < 0) return std::nullopt;
             return figtest::outputs({{"y", JsonValue(x * x)}});
         };
     }
     void TearDown() override { last_answer_slot().reset(); }
-    Model model = figtest::make_model({figtest::capability("t_sq", {{"x"}}, {{"y", "number", "the square"}}, "y")});
+    Model model = figtest::make_model(
+        {figtest::capability("t_sq", {{"x"}}, {{"y", "number", "the square"}}, "y")});
     const std::string request = R"({"key":"t_sq","inputs":{"x":"3"}})";
 };
 
@@ -163,9 +171,10 @@ TEST_F(LastAnswerTest, RepliesAreArraysAndEmptyOnAnyProblem) {
     remember_last_answer(json(request), solve(model, "t_sq", figtest::texts({{"x", "3"}})), 10);
     std::string elsewhere;
     std::thread([&] {
-        figtest::procedures() = {{"t_sq", [](const KeywordMap& in) -> std::optional<figtest::Outputs> {
-                                      return figtest::outputs({{"y", JsonValue(figtest::number(in, "x"))}});
-                                  }}};
+        figtest::procedures() = {
+            {"t_sq", [](const KeywordMap& in) -> std::optional<figtest::Outputs> {
+                 return figtest::outputs({{"y", JsonValue(figtest::number(in, "x"))}});
+             }}};
         EXPECT_FALSE(last_answer_slot());
         elsewhere = figures_json(model, request);
     }).join();

@@ -23,7 +23,8 @@ std::vector<std::pair<std::string, std::string>> y_ticks(const std::string& svg)
     static const std::regex tick(
         R"re(<line class="ovp-g" x1="96" y1="([^"]+)" x2="504" y2="[^"]+"/><text class="ovp-t" x="90" y="[^"]+" text-anchor="end">([^<]*)</text>)re");
     std::vector<std::pair<std::string, std::string>> out;
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), tick); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), tick); it != std::sregex_iterator();
+         ++it) {
         out.emplace_back((*it)[2], (*it)[1]);
     }
     return out;
@@ -37,15 +38,25 @@ std::vector<std::string> labels_of(const std::vector<std::pair<std::string, std:
 
 LineSeries series_of(const std::string& name, const std::vector<double>& ys) {
     LineSeries s{name, {}};
-    for (std::size_t i = 0; i < ys.size(); ++i) s.points.push_back(PlotPoint{static_cast<double>(i), ys[i]});
+    for (std::size_t i = 0; i < ys.size(); ++i)
+        s.points.push_back(PlotPoint{static_cast<double>(i), ys[i]});
     return s;
 }
 
 TEST(Legend, RightAlignedLastFourLabelledItems) {
     std::string out;
-    legend_entry(out, {{"a", "ovp-b"}, {"", "ovp-b2"}, {"bb", "ovp-b3"}, {"c", "ovp-b4"}, {"d", "ovp-b"}, {"e", "ovp-b2"}});
+    legend_entry(out, {{"a", "ovp-b"},
+                       {"", "ovp-b2"},
+                       {"bb", "ovp-b3"},
+                       {"c", "ovp-b4"},
+                       {"d", "ovp-b"},
+                       {"e", "ovp-b2"}});
     // Walked from the last item: e at 504 - 29, d at 475 - 29, c, bb; a is the fifth labelled one.
-    EXPECT_EQ(out.rfind(R"(<rect class="ovp-b2" x="475.0" y="28" width="12" height="10"/><text class="ovp-lt" x="491.0" y="37">e</text>)", 0), 0u);
+    EXPECT_EQ(
+        out.rfind(
+            R"(<rect class="ovp-b2" x="475.0" y="28" width="12" height="10"/><text class="ovp-lt" x="491.0" y="37">e</text>)",
+            0),
+        0u);
     EXPECT_EQ(count_of(out, "<rect"), 4u);
     EXPECT_EQ(count_of(out, ">a<"), 0u);
     EXPECT_NE(out.find(R"(x="381.0" y="28")"), std::string::npos);  // bb: 446 - (2 * 7 + 22) - 29
@@ -57,7 +68,9 @@ TEST(LineChart, RangesAndSwitches) {
     flat_x.series = {LineSeries{"y", {PlotPoint{5, 1}, PlotPoint{5, 2}}}};
     flat_x.x_lo = flat_x.x_hi = 5;
     const std::string widened = line_chart(flat_x);
-    EXPECT_NE(widened.find(R"(<text class="ovp-t" x="300.0" y="298" text-anchor="middle">5</text>)"), std::string::npos);
+    EXPECT_NE(
+        widened.find(R"(<text class="ovp-t" x="300.0" y="298" text-anchor="middle">5</text>)"),
+        std::string::npos);
 
     // 40 values between 1 and 2 and one of 500: the axis ends at q90 + (q90 - q10), unless a marker
     // lies beyond it; at 1001 times the smallest value the axis turns logarithmic.
@@ -76,7 +89,8 @@ TEST(LineChart, RangesAndSwitches) {
     trimmed.marker.reset();
     ys.back() = 1001;
     trimmed.series = {series_of("y", ys)};
-    EXPECT_EQ(labels_of(y_ticks(line_chart(trimmed))), (std::vector<std::string>{"1", "10", "100", "1000"}));
+    EXPECT_EQ(labels_of(y_ticks(line_chart(trimmed))),
+              (std::vector<std::string>{"1", "10", "100", "1000"}));
 
     // Without any y value: no clip group, no curve, no marker.
     LineChartArgs empty;
@@ -123,7 +137,8 @@ TEST(LineChart, MarkerLabelPlacement) {
 
 TEST(LineChart, FifthSeriesReusesTheFirstClassesAndTheLegendShowsTheLastFour) {
     LineChartArgs chart;
-    for (int s = 0; s < 5; ++s) chart.series.push_back(series_of("s" + std::to_string(s + 1), {1.0 + s, 2.0 + s}));
+    for (int s = 0; s < 5; ++s)
+        chart.series.push_back(series_of("s" + std::to_string(s + 1), {1.0 + s, 2.0 + s}));
     chart.x_lo = 0;
     chart.x_hi = 1;
     const std::string svg = line_chart(chart);
@@ -142,8 +157,10 @@ TEST(LineChart, BandsShadeRunsOfOneCategory) {
     chart.bands = {{0, "low"}, {1, "low"}, {2, std::nullopt}, {3, "high"}};
     const std::string svg = line_chart(chart);
     // low from 0 to 1.5, high from 2.5 to 3; legend at the bottom left, last entry at y 270.
-    EXPECT_NE(svg.find(R"(<rect class="ovp-s" x="96.0" y="44" width="204.0" height="234"/>)"), std::string::npos);
-    EXPECT_NE(svg.find(R"(<rect class="ovp-s2" x="436.0" y="44" width="68.0" height="234"/>)"), std::string::npos);
+    EXPECT_NE(svg.find(R"(<rect class="ovp-s" x="96.0" y="44" width="204.0" height="234"/>)"),
+              std::string::npos);
+    EXPECT_NE(svg.find(R"(<rect class="ovp-s2" x="436.0" y="44" width="68.0" height="234"/>)"),
+              std::string::npos);
     EXPECT_NE(svg.find(R"(<text class="ovp-lt" x="120" y="270.0">high</text>)"), std::string::npos);
     EXPECT_NE(svg.find(R"(<text class="ovp-lt" x="120" y="254.0">low</text>)"), std::string::npos);
 }
@@ -157,7 +174,9 @@ TEST(BarChart, ValueRangesAndLabels) {
     const Case cases[] = {
         {"all zero", {0, 0}, {"-1", "-0.5", "0", "0.5", "1"}},
         {"ratio above 10^4 is logarithmic", {1, 20000}, {"1", "10", "100", "1000", "1e+04"}},
-        {"ratio 5000 stays linear from zero", {1, 5000}, {"0", "1000", "2000", "3000", "4000", "5000"}},
+        {"ratio 5000 stays linear from zero",
+         {1, 5000},
+         {"0", "1000", "2000", "3000", "4000", "5000"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,7 +199,10 @@ TEST(BarChart, NegativeBarsHangAndLabelsThinOut) {
     chart.series = {BarSeries{"", {10.0, -10.0}}};
     const std::string svg = bar_chart(chart);
     // y axis -11.2..11.2: zero at 161; the negative bar ends at 265.5, its label 13 below.
-    EXPECT_NE(svg.find(R"(<text class="ovp-bt" x="402.0" y="278.5" text-anchor="middle">-10</text>)"), std::string::npos) << svg;
+    EXPECT_NE(
+        svg.find(R"(<text class="ovp-bt" x="402.0" y="278.5" text-anchor="middle">-10</text>)"),
+        std::string::npos)
+        << svg;
     // The positive label would stand above y 55: it is held at 55.
     EXPECT_NE(svg.find(R"(y="55.0" text-anchor="middle">10</text>)"), std::string::npos);
 
@@ -196,7 +218,7 @@ TEST(BarChart, NegativeBarsHangAndLabelsThinOut) {
     };
     EXPECT_EQ(count_of(groups(16), "ovp-bt"), 16u);
     EXPECT_EQ(count_of(groups(17), "ovp-bt"), 0u);
-    EXPECT_EQ(count_of(groups(15), R"(y="298")"), 8u);  // every second group labelled
+    EXPECT_EQ(count_of(groups(15), R"(y="298")"), 8u);          // every second group labelled
     EXPECT_NE(groups(15).find(">lab...<"), std::string::npos);  // 6 characters from 9 groups on
     EXPECT_NE(groups(8).find(">label7<"), std::string::npos);
 }
@@ -218,7 +240,8 @@ TEST(HeatCells, ValuesOpacityAndEmptyCells) {
     EXPECT_EQ(count_of(heat_cells(grid(12, 12, 1), {}, {}, ""), "ovp-ht"), 144u);
     EXPECT_EQ(count_of(heat_cells(grid(13, 12, 1), {}, {}, ""), "ovp-ht"), 0u);
     EXPECT_EQ(count_of(heat_cells(grid(2, 2, 0), {}, {}, ""), R"(fill-opacity="0.12")"), 4u);
-    const std::string mixed = heat_cells({{1.0, -2.0}, {NAN, 0.5}}, {"r1", "r2"}, {"c1", "c2"}, "note");
+    const std::string mixed =
+        heat_cells({{1.0, -2.0}, {NAN, 0.5}}, {"r1", "r2"}, {"c1", "c2"}, "note");
     EXPECT_EQ(count_of(mixed, R"(<rect class="ovp-f")"), 1u);
     EXPECT_EQ(count_of(mixed, R"(<rect class="ovp-hn")"), 1u);
     EXPECT_EQ(count_of(mixed, R"(fill-opacity="0.90")"), 1u);

@@ -35,7 +35,8 @@ TEST(NiceTicks, LinearAndLogarithmicAxes) {
         SCOPED_TRACE(c.name);
         const std::vector<double> ticks = nice_ticks(x_axis(c.lo, c.hi, c.log));
         ASSERT_EQ(ticks.size(), c.ticks.size());
-        for (std::size_t i = 0; i < ticks.size(); ++i) EXPECT_NEAR(ticks[i], c.ticks[i], 1e-9 * (1 + std::fabs(c.ticks[i])));
+        for (std::size_t i = 0; i < ticks.size(); ++i)
+            EXPECT_NEAR(ticks[i], c.ticks[i], 1e-9 * (1 + std::fabs(c.ticks[i])));
     }
     // The zero tick between negative and positive ones is a positive zero.
     EXPECT_FALSE(std::signbit(nice_ticks(x_axis(-3.2, 17.9))[0]));
@@ -53,16 +54,20 @@ TEST(PathPoints, PenLiftsAtGapsAndSteepJumpsAcrossZero) {
     };
     const Case cases[] = {
         // 40 and -40 map 187.2 units apart: a pole, not a curve.
-        {"steep jump across zero", y_axis(-50, 50),
+        {"steep jump across zero",
+         y_axis(-50, 50),
          {PlotPoint{0, 5}, PlotPoint{1, 40}, PlotPoint{2, -40}, PlotPoint{3, -5}},
          "M96.0,149.3 L232.0,67.4 M368.0,254.6 L504.0,172.7"},
-        {"the same values closer together", y_axis(-200, 200),
+        {"the same values closer together",
+         y_axis(-200, 200),
          {PlotPoint{0, 5}, PlotPoint{1, 40}, PlotPoint{2, -40}, PlotPoint{3, -5}},
          "M96.0,158.1 L232.0,137.6 L368.0,184.4 L504.0,163.9"},
-        {"a missing point splits the path", y_axis(0, 10),
+        {"a missing point splits the path",
+         y_axis(0, 10),
          {PlotPoint{0, 1}, std::nullopt, PlotPoint{2, 3}, PlotPoint{3, 4}},
          "M96.0,254.6 M368.0,207.8 L504.0,184.4"},
-        {"non-positive values on a log axis", y_axis(1, 100, true),
+        {"non-positive values on a log axis",
+         y_axis(1, 100, true),
          {PlotPoint{0, 10}, PlotPoint{1, 0}, PlotPoint{2, 100}},
          "M96.0,161.0 M368.0,44.0"},
         {"nothing drawable", y_axis(0, 1), {std::nullopt, PlotPoint{NAN, 1}}, ""},

@@ -1,4 +1,6 @@
 // The two-input grid: its size from the runs left, when it gives up, and its caption.
+#include "figures/kinds/grid_sweep.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -6,7 +8,6 @@
 
 #include "engine/solve.h"
 #include "figures/driver/build_figures.h"
-#include "figures/kinds/grid_sweep.h"
 #include "harness/synthetic_model.h"
 #include "harness/xml_check.h"
 
@@ -26,16 +27,18 @@ class GridSweepTest : public ::testing::Test {
         classify() = [](double a, double b, std::uint64_t) -> std::optional<std::string> {
             return a + b > 4 ? "high" : "low";
         };
-        figtest::procedures()["t_grid"] = [](const KeywordMap& in) -> std::optional<figtest::Outputs> {
-            const std::optional<std::string> cls =
-                classify()(figtest::number(in, "a"), figtest::number(in, "b"), figtest::counters().solves);
+        figtest::procedures()["t_grid"] =
+            [](const KeywordMap& in) -> std::optional<figtest::Outputs> {
+            const std::optional<std::string> cls = classify()(
+                figtest::number(in, "a"), figtest::number(in, "b"), figtest::counters().solves);
             if (!cls) return std::nullopt;
             return figtest::outputs({{"cls", JsonValue(*cls)}});
         };
     }
 
-    Model model = figtest::make_model({figtest::capability(
-        "t_grid", {{"a", "length", "width"}, {"b", "length", "depth"}}, {{"cls", "number", "the class"}}, "cls")});
+    Model model = figtest::make_model(
+        {figtest::capability("t_grid", {{"a", "length", "width"}, {"b", "length", "depth"}},
+                             {{"cls", "number", "the class"}}, "cls")});
 
     std::optional<FigureBody> grid(std::uint64_t runs) {
         const RequestInputs inputs = figtest::texts({{"a", "2 m"}, {"b", "2 m"}});
@@ -43,7 +46,8 @@ class GridSweepTest : public ::testing::Test {
         const Answer answer = solve(model, "t_grid", inputs);
         EXPECT_EQ(answer.outcome, "SOLVED");
         figtest::reset_counters();
-        SweepBudget budget = make_sweep_budget(model, "t_grid", std::nullopt, runs, std::nullopt, figtest::fake_clock);
+        SweepBudget budget = make_sweep_budget(model, "t_grid", std::nullopt, runs, std::nullopt,
+                                               figtest::fake_clock);
         adopt_base_answer(budget, 2000);
         const FigureContext context = make_figure_context(model, "t_grid", inputs, answer);
         SweepInput a;
@@ -66,7 +70,10 @@ TEST_F(GridSweepTest, SizeFromTheRunsLeft) {
         std::uint64_t solves;
         const char* size;
     };
-    const Case cases[] = {{24, 0, nullptr}, {25, 25, " 5 x 5 "}, {59, 25, " 5 x 5 "}, {100, 49, " 7 x 7 "},
+    const Case cases[] = {{24, 0, nullptr},
+                          {25, 25, " 5 x 5 "},
+                          {59, 25, " 5 x 5 "},
+                          {100, 49, " 7 x 7 "},
                           {400, 121, " 11 x 11 "}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.runs);
@@ -104,7 +111,8 @@ TEST_F(GridSweepTest, TitleCaptionAndDrawing) {
     ASSERT_TRUE(body);
     EXPECT_EQ(body->title, "The class over a and b");
     EXPECT_EQ(body->caption,
-              "The class for 25 5 x 5 combinations of a and b around your inputs (the other inputs as entered); "
+              "The class for 25 5 x 5 combinations of a and b around your inputs (the other inputs "
+              "as entered); "
               "the ring marks your inputs, which give low. Blank cells admit no answer.");
     EXPECT_EQ(figtest::count_of(body->drawing, R"(<circle class="ovp-k")"), 1u);
     EXPECT_NE(body->drawing.find(">low<"), std::string::npos);

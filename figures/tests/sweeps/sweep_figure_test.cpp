@@ -1,5 +1,7 @@
 // The one-input sweep: which values it solves and in which order, the refinement pass, outward
 // probing, and what its caption says about failed and slow points, against a synthetic model.
+#include "figures/kinds/sweep_figure.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 
 #include "engine/solve.h"
 #include "figures/driver/build_figures.h"
-#include "figures/kinds/sweep_figure.h"
 #include "harness/synthetic_model.h"
 #include "harness/xml_check.h"
 
@@ -21,7 +22,8 @@ std::vector<double>& tried() {
     return values;
 }
 
-// The answer for a: nothing (no answer), slow (spends far more work than allowed), or y and a class.
+// The answer for a: nothing (no answer), slow (spends far more work than allowed), or y and a
+// class.
 struct Behaviour {
     std::function<bool(double)> fails = [](double) { return false; };
     std::function<bool(double)> slow = [](double) { return false; };
@@ -39,21 +41,25 @@ class SweepFigureTest : public ::testing::Test {
         figtest::reset_counters();
         tried().clear();
         behaviour() = {};
-        figtest::procedures()["t_sweep"] = [](const KeywordMap& in) -> std::optional<figtest::Outputs> {
+        figtest::procedures()["t_sweep"] =
+            [](const KeywordMap& in) -> std::optional<figtest::Outputs> {
             const double a = in.find("a")->second.tag() == TypedInput::Tag::Integer
                                  ? static_cast<double>(in.find("a")->second.as_integer())
                                  : figtest::number(in, "a");
             tried().push_back(a);
             if (behaviour().slow(a) && !figtest::spend_work(100'000'000)) return std::nullopt;
             if (behaviour().fails(a)) return std::nullopt;
-            return figtest::outputs({{"y", JsonValue(behaviour().y(a))}, {"cls", JsonValue(behaviour().cls(a))}});
+            return figtest::outputs(
+                {{"y", JsonValue(behaviour().y(a))}, {"cls", JsonValue(behaviour().cls(a))}});
         };
     }
 
     Model model = figtest::make_model({
         figtest::capability("t_sweep", {{"a", "length", "the length"}},
-                            {{"y", "area", "the area"}, {"cls", "number", "Size class (by area)"}}, "y"),
-        figtest::capability("t_count", {{"a", "number", "the count", "integer"}}, {{"y", "number", "the total"}}, "y"),
+                            {{"y", "area", "the area"}, {"cls", "number", "Size class (by area)"}},
+                            "y"),
+        figtest::capability("t_count", {{"a", "number", "the count", "integer"}},
+                            {{"y", "number", "the total"}}, "y"),
     });
 
     std::optional<FigureBody> sweep(const char* key, const char* a, SweepInput input, std::size_t n,
@@ -62,7 +68,8 @@ class SweepFigureTest : public ::testing::Test {
         const Answer answer = solve(model, key, inputs);
         EXPECT_EQ(answer.outcome, "SOLVED");
         tried().clear();
-        budget = make_sweep_budget(model, key, std::nullopt, runs, std::nullopt, figtest::fake_clock);
+        budget =
+            make_sweep_budget(model, key, std::nullopt, runs, std::nullopt, figtest::fake_clock);
         adopt_base_answer(budget, 2000);
         context = make_figure_context(model, key, inputs, answer);
         return sweep_figure(budget, context, input, n);
@@ -87,9 +94,10 @@ TEST_F(SweepFigureTest, CoarseToFineVisitingOrderWithoutTheUsersPoint) {
     EXPECT_EQ(tried(), (std::vector<double>{0.5, 3.5, 1.25, 2.75, 0.875, 1.625, 2.375, 3.125}));
     ASSERT_TRUE(body);
     EXPECT_EQ(body->title, "The area as the length varies");
-    EXPECT_EQ(body->caption,
-              "The area as a runs from 0.5 to 3.5 m, every other input as you entered it (9 solutions). "
-              "Marked: your a = 2 m gives y = 4.");
+    EXPECT_EQ(
+        body->caption,
+        "The area as a runs from 0.5 to 3.5 m, every other input as you entered it (9 solutions). "
+        "Marked: your a = 2 m gives y = 4.");
     EXPECT_NE(body->drawing.find(">y = 4 at a = 2<"), std::string::npos);
     EXPECT_NE(body->drawing.find(">The area (m^2)<"), std::string::npos);
     EXPECT_EQ(figtest::xml_fragment_error(body->drawing), "");
@@ -105,9 +113,13 @@ TEST_F(SweepFigureTest, WideRuleProbesOutwardFromTheUsersValue) {
     count.curves = {CurveRef::whole("y")};
     figtest::procedures()["t_count"] = figtest::procedures()["t_sweep"];
     const std::optional<FigureBody> body = sweep("t_count", "20", count, 9);
-    EXPECT_EQ(tried(), (std::vector<double>{19, 21, 18, 22, 17, 23, 16, 24, 15, 25, 14, 26, 13, 27, 12}));
+    EXPECT_EQ(tried(),
+              (std::vector<double>{19, 21, 18, 22, 17, 23, 16, 24, 15, 25, 14, 26, 13, 27, 12}));
     ASSERT_TRUE(body);
-    EXPECT_EQ(body->caption.rfind("The total as a runs from 12 to 27, every other input as you entered it (16 solutions).", 0), 0u);
+    EXPECT_EQ(body->caption.rfind("The total as a runs from 12 to 27, every other input as you "
+                                  "entered it (16 solutions).",
+                                  0),
+              0u);
 
     // Outside the declared bounds nothing is attempted.
     count.min = 18;
@@ -142,7 +154,8 @@ TEST_F(SweepFigureTest, FailedAndSlowPointsInTheRangeAreCounted) {
          " Values in this range where the inputs admit no answer (1 of 9) are left out."},
         {"one slow point", [](double) { return false; }, [](double a) { return a == 2.375; },
          " 1 value that would take too long to compute here is left out."},
-        {"two slow points", [](double) { return false; }, [](double a) { return a == 2.375 || a == 1.25; },
+        {"two slow points", [](double) { return false; },
+         [](double a) { return a == 2.375 || a == 1.25; },
          " 2 values that would take too long to compute here are left out."},
     };
     for (const Case& c : cases) {
@@ -165,7 +178,8 @@ TEST_F(SweepFigureTest, FlatOutputDrawsOnlyItsShading) {
     EXPECT_EQ(body->title, "Size class as the length varies");
     EXPECT_EQ(body->drawing.find("<path"), std::string::npos);
     EXPECT_EQ(body->caption.find("Marked"), std::string::npos);
-    EXPECT_NE(body->caption.find(" Shaded by size class (by area): small, large."), std::string::npos);
+    EXPECT_NE(body->caption.find(" Shaded by size class (by area): small, large."),
+              std::string::npos);
 
     // Flat without shading, or one single category: no figure.
     behaviour().cls = [](double) { return "same"; };

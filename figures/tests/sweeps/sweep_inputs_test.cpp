@@ -1,5 +1,7 @@
 // Which inputs the sweeps vary and how: candidates, probing against a synthetic model whose
 // procedure records every value it is solved at, the winning sets and the order.
+#include "figures/driver/sweep_inputs.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 
 #include "engine/solve.h"
 #include "figures/driver/build_figures.h"
-#include "figures/driver/sweep_inputs.h"
 #include "harness/synthetic_model.h"
 
 namespace ov::figures {
@@ -25,23 +26,30 @@ class SweepInputsTest : public ::testing::Test {
         figtest::reset_counters();
         tried().clear();
         // y follows a, b moves only z, c moves nothing, n is an integer, t a text.
-        figtest::procedures()["t_probe"] = [](const KeywordMap& in) -> std::optional<figtest::Outputs> {
+        figtest::procedures()["t_probe"] =
+            [](const KeywordMap& in) -> std::optional<figtest::Outputs> {
             const double a = figtest::number(in, "a");
             tried().push_back(a);
             const double b = in.contains("b") ? figtest::number(in, "b") : 1.0;
-            const double n = in.contains("n") ? static_cast<double>(in.find("n")->second.as_integer()) : 0.0;
+            const double n =
+                in.contains("n") ? static_cast<double>(in.find("n")->second.as_integer()) : 0.0;
             return figtest::outputs({{"y", JsonValue(2.0 * a + n)}, {"z", JsonValue(b * b + 1.0)}});
         };
-        figtest::procedures()["t_text"] = [](const KeywordMap& in) -> std::optional<figtest::Outputs> {
-            return figtest::outputs({{"y", JsonValue(static_cast<double>(figtest::text(in, "t").size()))}});
+        figtest::procedures()["t_text"] =
+            [](const KeywordMap& in) -> std::optional<figtest::Outputs> {
+            return figtest::outputs(
+                {{"y", JsonValue(static_cast<double>(figtest::text(in, "t").size()))}});
         };
     }
 
     Model model = figtest::make_model({
         figtest::capability("t_probe",
-                            {{"a", "length", "first length"}, {"b", "length", "second length"},
-                             {"c"}, {"n", "number", "count", "integer"}},
-                            {{"y", "length", "the result"}, {"z", "number", "the other result"}}, "y"),
+                            {{"a", "length", "first length"},
+                             {"b", "length", "second length"},
+                             {"c"},
+                             {"n", "number", "count", "integer"}},
+                            {{"y", "length", "the result"}, {"z", "number", "the other result"}},
+                            "y"),
         figtest::capability("t_text", {{"t", "number", "a text", "text"}}, {{"y"}}, "y"),
     });
 
@@ -49,11 +57,13 @@ class SweepInputsTest : public ::testing::Test {
         std::vector<SweepInput> inputs;
         std::uint64_t runs = 0;
     };
-    Prepared prepare(const char* key, const RequestInputs& inputs, std::optional<std::uint64_t> runs = std::nullopt) {
+    Prepared prepare(const char* key, const RequestInputs& inputs,
+                     std::optional<std::uint64_t> runs = std::nullopt) {
         const Answer answer = solve(model, key, inputs);
         EXPECT_EQ(answer.outcome, "SOLVED");
         tried().clear();
-        SweepBudget budget = make_sweep_budget(model, key, std::nullopt, runs, std::nullopt, figtest::fake_clock);
+        SweepBudget budget =
+            make_sweep_budget(model, key, std::nullopt, runs, std::nullopt, figtest::fake_clock);
         adopt_base_answer(budget, 2000);
         const FigureContext context = make_figure_context(model, key, inputs, answer);
         Prepared p{prepare_sweep_inputs(budget, context), budget.runs};
@@ -84,9 +94,11 @@ TEST_F(SweepInputsTest, IntegerProbeSets) {
         SCOPED_TRACE(c.value);
         RequestInputs inputs = figtest::texts({{"a", "1 m"}});
         inputs.emplace_back("n", InputValue::make_text(c.value));
-        figtest::procedures()["t_probe"] = [](const KeywordMap& in) -> std::optional<figtest::Outputs> {
+        figtest::procedures()["t_probe"] =
+            [](const KeywordMap& in) -> std::optional<figtest::Outputs> {
             tried().push_back(static_cast<double>(in.find("n")->second.as_integer()));
-            return figtest::outputs({{"y", JsonValue(static_cast<double>(in.find("n")->second.as_integer()))}});
+            return figtest::outputs(
+                {{"y", JsonValue(static_cast<double>(in.find("n")->second.as_integer()))}});
         };
         const Prepared p = prepare("t_probe", inputs);
         // a moves nothing now; n wins with its first set.

@@ -1,11 +1,12 @@
 // Where a sweep places its points, in which order it solves them, and how it names the input.
+#include "figures/sweep_support.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
 #include "figures/kinds/grid_sweep.h"
-#include "figures/sweep_support.h"
 
 namespace ov::figures {
 namespace {
@@ -30,7 +31,13 @@ TEST(SweepRange, RulesAndBounds) {
         double lo, hi;
     };
     const Case cases[] = {
-        {"integer 3 with min 0", with(3, [](SweepInput& i) { i.integer = true; i.min = 0.0; }), 0, 7},
+        {"integer 3 with min 0",
+         with(3,
+              [](SweepInput& i) {
+                  i.integer = true;
+                  i.min = 0.0;
+              }),
+         0, 7},
         {"integer 12", with(12, [](SweepInput& i) { i.integer = true; }), -8, 32},
         {"integer -2", with(-2, [](SweepInput& i) { i.integer = true; }), -6, 2},
         {"plain -4", input(-4), -7, -1},
@@ -40,7 +47,13 @@ TEST(SweepRange, RulesAndBounds) {
         {"scale", with(5, [](SweepInput& i) { i.scale = true; }), 0.5, 50},
         {"stepped", with(10, [](SweepInput& i) { i.step = 0.5; }), 6, 14},
         {"max below the low end", with(8, [](SweepInput& i) { i.max = 1.0; }), 2, 3},
-        {"max below the low end, integer", with(12, [](SweepInput& i) { i.integer = true; i.max = -20.0; }), -8, -4},
+        {"max below the low end, integer",
+         with(12,
+              [](SweepInput& i) {
+                  i.integer = true;
+                  i.max = -20.0;
+              }),
+         -8, -4},
         {"NaN bound ignored", with(4, [](SweepInput& i) { i.min = NAN; }), 1, 7},
     };
     for (const Case& c : cases) {
@@ -128,7 +141,8 @@ TEST(SweepNames, InputNamesAndAxisTitles) {
 }
 
 TEST(ResampleEvenly, KeepsFirstAndLast) {
-    EXPECT_EQ(resample_evenly({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 4), (std::vector<double>{0, 3, 6, 9}));
+    EXPECT_EQ(resample_evenly({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 4),
+              (std::vector<double>{0, 3, 6, 9}));
     EXPECT_EQ(resample_evenly({0, 1, 2}, 5), (std::vector<double>{0, 1, 2}));
 }
 

@@ -1,10 +1,10 @@
 // Boolean formulas and truth-value assignments are recognised, never swept as numbers.
+#include "figures/bool_readers.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "figures/bool_readers.h"
 
 namespace ov::figures {
 namespace {

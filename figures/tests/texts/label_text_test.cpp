@@ -1,11 +1,11 @@
 // Shaping labels: cutting by characters, first letters up and down, parenthesised units.
+#include "figures/base/label_text.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "figures/base/label_text.h"
 
 namespace ov::figures {
 namespace {

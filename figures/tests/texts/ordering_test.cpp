@@ -14,7 +14,8 @@ namespace ov::figures {
 namespace {
 
 TEST(StableOrder, EqualAndUnorderedElementsKeepTheirOrder) {
-    std::vector<std::pair<double, int>> items = {{2, 0}, {NAN, 1}, {1, 2}, {2, 3}, {NAN, 4}, {0, 5}, {1, 6}};
+    std::vector<std::pair<double, int>> items = {{2, 0},   {NAN, 1}, {1, 2}, {2, 3},
+                                                 {NAN, 4}, {0, 5},   {1, 6}};
     const auto original = items;
     stable_sort_by(items, [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<int> order;
@@ -23,7 +24,9 @@ TEST(StableOrder, EqualAndUnorderedElementsKeepTheirOrder) {
     auto again = original;
     stable_sort_by(again, [](const auto& a, const auto& b) { return a.first > b.first; });
     for (std::size_t i = 0; i < items.size(); ++i) EXPECT_EQ(again[i].second, items[i].second);
-    auto pos = [&order](int id) { return std::find(order.begin(), order.end(), id) - order.begin(); };
+    auto pos = [&order](int id) {
+        return std::find(order.begin(), order.end(), id) - order.begin();
+    };
     EXPECT_LT(pos(0), pos(3));
     EXPECT_LT(pos(2), pos(6));
 

@@ -1,11 +1,12 @@
 // The inputs of a re-solve: texts written the way a user types them.
+#include "figures/resolve_inputs.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
 #include <string>
 
-#include "figures/resolve_inputs.h"
 #include "json/json_read.h"
 
 namespace ov::figures {

@@ -55,7 +55,8 @@ TEST(ValueText, CurveValuesAndLabels) {
     EXPECT_EQ(curve_value(values, CurveRef::entry("Q", 0)), std::nullopt);
     EXPECT_EQ(curve_value(values, CurveRef::whole("Q")), 2.5);
     EXPECT_EQ(curve_value(values, CurveRef::whole("S")), std::nullopt);
-    EXPECT_EQ(curve_label(values, CurveRef::entry("C", 0)), "Concentration profile, entry 1 (mg/L)");
+    EXPECT_EQ(curve_label(values, CurveRef::entry("C", 0)),
+              "Concentration profile, entry 1 (mg/L)");
     EXPECT_EQ(curve_label(values, CurveRef::whole("Q")), "Q (m^3/s)");
     EXPECT_EQ(curve_label(values, CurveRef::whole("S")), "Settled share");
     EXPECT_EQ(curve_label(values, CurveRef::whole("absent")), "Absent");
@@ -67,11 +68,12 @@ TEST(ValueText, CurveValuesAndLabels) {
 }
 
 TEST(AnswerValues, MeaningsFromTheDeclaredOutputs) {
-    const Model model = figtest::make_model(
-        {figtest::capability("t_two", {}, {{"X", "number", "a share"}, {"L", "length", "a length"}}, "X")});
+    const Model model = figtest::make_model({figtest::capability(
+        "t_two", {}, {{"X", "number", "a share"}, {"L", "length", "a length"}}, "X")});
     Answer answer;
     answer.outcome = "SOLVED";
-    answer.values = {{"X", JsonValue(0.5), "1"}, {"L", JsonValue(3.0), "kg/d"}, {"extra", JsonValue(1), ""}};
+    answer.values = {
+        {"X", JsonValue(0.5), "1"}, {"L", JsonValue(3.0), "kg/d"}, {"extra", JsonValue(1), ""}};
     const ComputedValues values = answer_values(model, "t_two", answer);
     ASSERT_EQ(values.size(), 3u);
     EXPECT_EQ(values[0].meaning, "a share");

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "figures/base/label_text.h"
+#include "figures/base/saturate.h"
 #include "figures/driver/sweep_inputs.h"
 #include "figures/figure_context.h"
 #include "figures/kinds/driver_figures.h"
@@ -99,7 +100,8 @@ std::string answer_line(const ComputedValues& values, const std::string& primary
             break;
         }
     }
-    if (!main && !curves.empty() && !curves.front().is_entry()) main = find_value(values, curves.front().name);
+    if (!main && !curves.empty() && !curves.front().is_entry())
+        main = find_value(values, curves.front().name);
     if (!main && !values.empty()) main = &values.front();
     if (!main) return {};
     std::string line = value_text(*main).value_or("");
@@ -131,7 +133,8 @@ std::string inputs_sentence(const RequestInputs& inputs) {
     for (std::size_t i = 0; i < inputs.size() && i < 8; ++i) {
         const std::optional<std::string> text = input_text_form(inputs[i].second);
         if (i) items += ", ";
-        items += inputs[i].first + " = " + (text ? truncate_chars(*text, 28) : std::string("(list)"));
+        items +=
+            inputs[i].first + " = " + (text ? truncate_chars(*text, 28) : std::string("(list)"));
     }
     return " Your inputs: " + items + ".";
 }
@@ -143,16 +146,23 @@ std::string slug_of(std::string_view key) {
 }
 
 std::size_t points_for(std::uint64_t runs, double share, std::uint64_t cap) {
-    const std::uint64_t by_share = static_cast<std::uint64_t>(share * static_cast<double>(runs));
-    return static_cast<std::size_t>(std::min(std::max(std::min<std::uint64_t>(runs, 9), by_share), cap));
+    const std::uint64_t by_share =
+        saturating_cast<std::uint64_t>(share * static_cast<double>(runs));
+    return static_cast<std::size_t>(
+        std::min(std::max(std::min<std::uint64_t>(runs, 9), by_share), cap));
 }
 
 class Driver {
   public:
     Driver(SweepBudget& budget, FigureContext& context, std::string sentence, std::string slug)
-        : budget_(budget), context_(context), sentence_(std::move(sentence)), slug_(std::move(slug)) {}
+        : budget_(budget),
+          context_(context),
+          sentence_(std::move(sentence)),
+          slug_(std::move(slug)) {}
 
-    void push(std::optional<FigureBody> body) { push_figure(sentence_, slug_, figures_, std::move(body)); }
+    void push(std::optional<FigureBody> body) {
+        push_figure(sentence_, slug_, figures_, std::move(body));
+    }
     std::size_t held() const { return figures_.size(); }
     std::vector<Figure> take() { return std::move(figures_); }
 
@@ -171,8 +181,9 @@ class Driver {
         // series candidates of step 5 draw only from inputs and outputs this model's capabilities
         // never have; their builders come with the models that need them.
         // 5: the middle stage: every candidate is computed before any is pushed.
-        const std::array<std::optional<FigureBody>, 3> middle = {
-            matrix_heat_figure(context_), values_figure(context_, 2), letter_shift_figure(context_)};
+        const std::array<std::optional<FigureBody>, 3> middle = {matrix_heat_figure(context_),
+                                                                 values_figure(context_, 2),
+                                                                 letter_shift_figure(context_)};
         std::size_t pushed = 0;
         for (const std::optional<FigureBody>& body : middle) {
             if (!body || pushed == kMaxMiddleFigures) continue;
@@ -180,7 +191,8 @@ class Driver {
             ++pushed;
         }
         // 6: the two-input grid.
-        if (sweeps.size() >= 2 && sweeps[0].shade_output && sweeps[0].is_plain() && sweeps[1].is_plain()) {
+        if (sweeps.size() >= 2 && sweeps[0].shade_output && sweeps[0].is_plain() &&
+            sweeps[1].is_plain()) {
             push(grid_sweep_figure(budget_, context_, sweeps[0], sweeps[1]));
         }
         // 7: a further sweep, with one retry.
@@ -199,10 +211,12 @@ class Driver {
         for (std::size_t i = next; i < sweeps.size() && i <= next + 1; ++i) {
             if (i > next && held() > 2) return;
             const std::uint64_t runs = runs_left(budget_);
-            const std::size_t n = std::max<std::size_t>(std::min<std::uint64_t>(runs, 9),
-                                                        static_cast<std::size_t>(0.6 * static_cast<double>(runs)));
+            const std::size_t n = std::max<std::size_t>(
+                std::min<std::uint64_t>(runs, 9),
+                saturating_cast<std::size_t>(0.6 * static_cast<double>(runs)));
             if (n < 5) return;
-            std::optional<FigureBody> body = sweep_figure(budget_, context_, sweeps[i], std::min<std::size_t>(n, 29));
+            std::optional<FigureBody> body =
+                sweep_figure(budget_, context_, sweeps[i], std::min<std::size_t>(n, 29));
             const bool drawn = body.has_value();
             push(std::move(body));
             if (drawn) return;
@@ -218,8 +232,8 @@ class Driver {
 
 }  // namespace
 
-FigureContext make_figure_context(const Model& model, std::string_view key, const RequestInputs& inputs,
-                                  const Answer& answer) {
+FigureContext make_figure_context(const Model& model, std::string_view key,
+                                  const RequestInputs& inputs, const Answer& answer) {
     FigureContext context;
     context.values = answer_values(model, key, answer);
     context.primary_output = primary_output(model, key, answer);
@@ -233,7 +247,8 @@ FigureContext make_figure_context(const Model& model, std::string_view key, cons
 
 std::vector<Figure> build_figures(const Model& model, const FigureRequest& request,
                                   std::optional<BaseAnswer> base, MonotonicClock clock) {
-    SweepBudget budget = make_sweep_budget(model, request.key, request.target, request.budget, request.ms, clock);
+    SweepBudget budget =
+        make_sweep_budget(model, request.key, request.target, request.budget, request.ms, clock);
     std::optional<Answer> answer;
     if (base && base->answer.outcome == kSolved) {
         adopt_base_answer(budget, base->work_used);

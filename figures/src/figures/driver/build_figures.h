@@ -48,8 +48,8 @@ struct FigureRequest {
 // primary output and up to two companions of its unit within a factor of 30, or up to four
 // entries of a short list), the first categorical output, the answer in one line of at most 64
 // characters, the input descriptions and the inputs. Empty values when the answer has none.
-FigureContext make_figure_context(const Model& model, std::string_view key, const RequestInputs& inputs,
-                                  const Answer& answer);
+FigureContext make_figure_context(const Model& model, std::string_view key,
+                                  const RequestInputs& inputs, const Answer& answer);
 
 // Without a SOLVED base answer the user's point is solved first, inside the budget; nothing is
 // drawn when that fails or the answer has no values.

@@ -58,7 +58,8 @@ FigureRequest read_figure_request(const JsonValue& request) {
     r.inputs = read_inputs(request.find("inputs"));
     r.budget = read_budget(request.find("budget"));
     r.ms = read_ms(request.find("ms"));
-    if (const JsonValue* key = request.find("key"); key && key->is_string()) r.key = key->as_string();
+    if (const JsonValue* key = request.find("key"); key && key->is_string())
+        r.key = key->as_string();
     if (const JsonValue* target = request.find("target"); target && target->is_string()) {
         r.target = target->as_string();
     }

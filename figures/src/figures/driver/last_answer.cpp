@@ -25,7 +25,8 @@ std::string figure_request_json(const JsonValue& request) {
 
 void remember_last_answer(const JsonValue& request, const Answer& answer, std::uint64_t work_used) {
     std::optional<LastAnswer> content;
-    if (answer.outcome == kSolved) content = LastAnswer{answer, figure_request_json(request), work_used};
+    if (answer.outcome == kSolved)
+        content = LastAnswer{answer, figure_request_json(request), work_used};
     last_answer_slot() = std::move(content);
 }
 

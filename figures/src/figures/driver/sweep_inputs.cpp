@@ -49,12 +49,14 @@ void numbers_in_text(Candidates& out, const std::string& name, const std::string
         while (pos < text.size() && is_digit(text[pos])) ++pos;
         const std::size_t end = pos;
         const bool after_point = begin > 0 && text[begin - 1] == '.';
-        const bool before_fraction = end + 1 < text.size() && text[end] == '.' && is_digit(text[end + 1]);
+        const bool before_fraction =
+            end + 1 < text.size() && text[end] == '.' && is_digit(text[end + 1]);
         if (end - begin > 6 || after_point || before_fraction) continue;
         SweepInput in;
         in.name = name;
         in.integer = true;
-        in.value = static_cast<double>(*text_to_int64(std::string_view(text).substr(begin, end - begin)));
+        in.value =
+            static_cast<double>(*text_to_int64(std::string_view(text).substr(begin, end - begin)));
         in.text = text;
         in.digits_begin = begin;
         in.digits_end = end;
@@ -85,7 +87,9 @@ void add_candidates(Candidates& out, const std::string& name, const InputValue& 
     if (desc.type == "integer") {
         if (!text) return;
         const std::optional<NumberAndUnit> n = number_and_unit(*text);
-        if (!n || !n->unit.empty() || std::fabs(n->number) > 1e15 || std::trunc(n->number) != n->number) return;
+        if (!n || !n->unit.empty() || std::fabs(n->number) > 1e15 ||
+            std::trunc(n->number) != n->number)
+            return;
         SweepInput in = whole_input(name, desc, n->number);
         in.integer = true;
         out.primary.push_back(std::move(in));
@@ -122,7 +126,8 @@ void add_candidates(Candidates& out, const std::string& name, const InputValue& 
         const MatrixRows& rows = coerced.input->as_matrix();
         if (rows.empty() || rows.front().empty() || rows.size() * rows.front().size() > 400) return;
         const std::size_t columns = rows.front().size();
-        for (const auto& row : rows) entry.entries.insert(entry.entries.end(), row.begin(), row.end());
+        for (const auto& row : rows)
+            entry.entries.insert(entry.entries.end(), row.begin(), row.end());
         entry.matrix_columns = columns;
         for (std::size_t i = 0; i < std::min(entry.entries.size(), kMaxMatrixEntries); ++i) {
             SweepInput in = entry;
@@ -145,7 +150,8 @@ std::vector<std::string> node_names(const FigureContext& context) {
         const std::vector<Edge>& edges = coerced.input->as_edges();
         for (std::size_t i = 0; i < edges.size() && i < 200; ++i) {
             for (const std::string* node : {&edges[i].u, &edges[i].v}) {
-                if (std::find(names.begin(), names.end(), *node) == names.end()) names.push_back(*node);
+                if (std::find(names.begin(), names.end(), *node) == names.end())
+                    names.push_back(*node);
             }
         }
     }
@@ -176,7 +182,8 @@ Watch watch_list(const FigureContext& context) {
         if (w.categories.size() >= kMaxCategories) break;
         if (!short_value_text(v.value)) continue;
         if (v.name.size() >= 6 && v.name.compare(v.name.size() - 6, 6, "_exact") == 0) continue;
-        if (std::find(w.categories.begin(), w.categories.end(), v.name) != w.categories.end()) continue;
+        if (std::find(w.categories.begin(), w.categories.end(), v.name) != w.categories.end())
+            continue;
         w.categories.push_back(v.name);
     }
     for (const std::string& name : w.categories) {
@@ -252,7 +259,9 @@ class Prober {
             std::size_t solves = 0;
             for (double x : set.points) {
                 if (wide) {
-                    if ((candidate.min && x < *candidate.min) || (candidate.max && x > *candidate.max)) continue;
+                    if ((candidate.min && x < *candidate.min) ||
+                        (candidate.max && x > *candidate.max))
+                        continue;
                     if (solves >= kMaxWideSolves || runs_left(budget_) < 3) break;
                 } else if (candidate.integer && (x < lo || x > hi || x == candidate.value)) {
                     continue;
@@ -295,7 +304,8 @@ class Prober {
     static void finish(SetEffect& e) {
         e.total = 0.0;
         for (double moved : e.outputs) e.total = std::max(e.total, moved);
-        if (std::find(e.category_changed.begin(), e.category_changed.end(), true) != e.category_changed.end()) {
+        if (std::find(e.category_changed.begin(), e.category_changed.end(), true) !=
+            e.category_changed.end()) {
             e.total += 1.0;
         }
     }
@@ -305,7 +315,8 @@ class Prober {
     const Watch& watch_;
 };
 
-void apply_winner(SweepInput& c, const ProbeResult& result, const FigureContext& context, const Watch& watch) {
+void apply_winner(SweepInput& c, const ProbeResult& result, const FigureContext& context,
+                  const Watch& watch) {
     const ProbeSet& set = *result.winner;
     c.difference = set.kind == ProbeSet::Kind::Difference;
     c.scale = set.kind == ProbeSet::Kind::Scale;
@@ -372,7 +383,9 @@ std::vector<SweepInput> sweep_candidates(const FigureContext& context) {
 
     const std::vector<std::string> nodes = node_names(context);
     if (!nodes.empty()) {
-        std::erase_if(list, [&](const SweepInput& c) { return !keeps_sweep_input(nodes, context.input_descs, c); });
+        std::erase_if(list, [&](const SweepInput& c) {
+            return !keeps_sweep_input(nodes, context.input_descs, c);
+        });
     }
     return list;
 }

@@ -35,7 +35,8 @@ std::optional<Placeholder> parse_placeholder(std::string_view s) {
     const std::size_t colon = s.find(':');
     if (colon == std::string_view::npos) return std::nullopt;
     const std::string_view prefix = s.substr(0, colon);
-    if (prefix != "in" && prefix != "out" && prefix != "val" && prefix != "unit") return std::nullopt;
+    if (prefix != "in" && prefix != "out" && prefix != "val" && prefix != "unit")
+        return std::nullopt;
     const std::size_t close = s.find('}', colon + 1);
     if (close == std::string_view::npos) return std::nullopt;
     const std::string_view name = s.substr(colon + 1, close - colon - 1);

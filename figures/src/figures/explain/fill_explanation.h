@@ -29,6 +29,7 @@ struct Placeholder {
 // up to the next brace: in "{x} and {in:a}" the first brace starts no placeholder.
 std::optional<Placeholder> parse_placeholder(std::string_view after_brace);
 
-std::optional<std::string> fill_explanation(std::string_view template_text, const JsonValue& context);
+std::optional<std::string> fill_explanation(std::string_view template_text,
+                                            const JsonValue& context);
 
 }  // namespace ov::figures

@@ -60,8 +60,9 @@ std::optional<FigureBody> bars_for_input(SweepBudget& budget, const FigureContex
         }
         std::optional<Answer> answer =
             solve_with_budget(budget, inputs_with_text(context.inputs, name, choice));
-        values.push_back(answer ? curve_value(answer_values(*budget.model, budget.key, *answer), curve)
-                                : std::nullopt);
+        values.push_back(answer
+                             ? curve_value(answer_values(*budget.model, budget.key, *answer), curve)
+                             : std::nullopt);
     }
     if (!varies(values)) return std::nullopt;
 
@@ -70,19 +71,21 @@ std::optional<FigureBody> bars_for_input(SweepBudget& budget, const FigureContex
     const std::vector<std::string> points = point_value_texts(desc.choices, values);
     std::string listed;
     for (const std::string& p : points) listed += (listed.empty() ? "" : "; ") + p;
-    return FigureBody{
-        truncate_chars(bare, 60) + " for each choice of " + decapitalize(truncate_chars(desc.meaning, 50)),
-        bar_chart_with_highlight(desc.choices, values, highlighted,
-                                 capitalize_first(truncate_chars(desc.meaning, 50)), label,
-                                 context.answer_line),
-        capitalize_first(bare) + " for every choice of " + name +
-            ", every other input as you entered it (highlighted: your choice). " + listed + "."};
+    return FigureBody{truncate_chars(bare, 60) + " for each choice of " +
+                          decapitalize(truncate_chars(desc.meaning, 50)),
+                      bar_chart_with_highlight(desc.choices, values, highlighted,
+                                               capitalize_first(truncate_chars(desc.meaning, 50)),
+                                               label, context.answer_line),
+                      capitalize_first(bare) + " for every choice of " + name +
+                          ", every other input as you entered it (highlighted: your choice). " +
+                          listed + "."};
 }
 
 }  // namespace
 
 std::optional<FigureBody> choice_bars_figure(SweepBudget& budget, const FigureContext& context) {
-    if (context.curves.empty() || context.inputs.empty() || context.input_descs.empty()) return std::nullopt;
+    if (context.curves.empty() || context.inputs.empty() || context.input_descs.empty())
+        return std::nullopt;
     const CurveRef& curve = context.curves.front();
     for (const auto& [name, value] : context.inputs) {
         const InputDesc* desc = find_desc(context.input_descs, name);

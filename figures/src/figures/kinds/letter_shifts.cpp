@@ -40,7 +40,8 @@ std::optional<FigureBody> shifts_of(const FigureContext& context, const std::str
     chart.y_title = "Shift in the alphabet";
     chart.note = context.answer_line;
     return FigureBody{"How far each letter of " + input_name + " moves", bar_chart(chart),
-                      "For each letter of " + input_name + " and the same position of " + output.name +
+                      "For each letter of " + input_name + " and the same position of " +
+                          output.name +
                           ": how many places along the alphabet (A to Z, wrapping round) it moved" +
                           (in_letters.size() > kMaxLetterBars ? " (first 40 letters)" : "") + "."};
 }

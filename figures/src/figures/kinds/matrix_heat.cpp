@@ -21,12 +21,11 @@ std::optional<FigureBody> matrix_heat_figure(const FigureContext& context) {
         for (std::size_t r = 1; r <= n_rows; ++r) row_labels.push_back(std::to_string(r));
         for (std::size_t c = 1; c <= n_cols; ++c) column_labels.push_back(std::to_string(c));
         const std::string& label = v.meaning.empty() ? v.name : v.meaning;
-        return FigureBody{
-            truncate_chars(computed_phrase(label), 60) + " (" + std::to_string(n_rows) + " x " +
-                std::to_string(n_cols) + ")",
-            heat_cells(*rows, row_labels, column_labels, context.answer_line),
-            "Each cell is one entry of " + v.name +
-                " for your inputs (row by row; shade by size and sign)."};
+        return FigureBody{truncate_chars(computed_phrase(label), 60) + " (" +
+                              std::to_string(n_rows) + " x " + std::to_string(n_cols) + ")",
+                          heat_cells(*rows, row_labels, column_labels, context.answer_line),
+                          "Each cell is one entry of " + v.name +
+                              " for your inputs (row by row; shade by size and sign)."};
     }
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "figures/base/label_text.h"
+#include "figures/base/saturate.h"
 #include "figures/kinds/driver_figures.h"
 #include "figures/resolve_inputs.h"
 #include "figures/svg/heat_cells.h"
@@ -33,8 +34,10 @@ std::optional<double> value_with_texts(SweepBudget& budget, const CurveRef& curv
 }
 
 std::optional<FigureBody> prefix_table(SweepBudget& budget, const FigureContext& context,
-                                       const CurveRef& curve, const NamedText& a, const NamedText& b) {
-    const std::size_t k = static_cast<std::size_t>(std::sqrt(static_cast<double>(runs_left(budget))));
+                                       const CurveRef& curve, const NamedText& a,
+                                       const NamedText& b) {
+    const std::size_t k =
+        saturating_cast<std::size_t>(std::sqrt(static_cast<double>(runs_left(budget))));
     if (k < 3) return std::nullopt;
     const std::size_t m = std::min<std::size_t>(k, 10);
     const std::size_t len_a = count_chars(a.text);
@@ -50,7 +53,8 @@ std::optional<FigureBody> prefix_table(SweepBudget& budget, const FigureContext&
             if (r == len_a && c == len_b) {
                 v = curve_value(context.values, curve);
             } else {
-                RequestInputs inputs = inputs_with_text(context.inputs, a.name, first_chars(a.text, r));
+                RequestInputs inputs =
+                    inputs_with_text(context.inputs, a.name, first_chars(a.text, r));
                 inputs = inputs_with_text(inputs, b.name, first_chars(b.text, c));
                 v = value_with_texts(budget, curve, inputs);
             }
@@ -65,18 +69,20 @@ std::optional<FigureBody> prefix_table(SweepBudget& budget, const FigureContext&
     for (std::size_t r : rows) row_labels.push_back(keep_tail(first_chars(a.text, r), 6));
     for (std::size_t c : columns) column_labels.push_back(keep_tail(first_chars(b.text, c), 6));
     const std::string bare = strip_paren_suffix(curve_label(context.values, curve));
-    return FigureBody{truncate_chars(bare, 50) + " for the prefixes of " + a.name + " and " + b.name,
-                      heat_cells(grid, row_labels, column_labels, context.answer_line),
-                      "Each cell: " + decapitalize(bare) + " for the first letters of " + a.name +
-                          " (row, its last letters shown) and of " + b.name +
-                          " (column); the bottom-right cell is your full input."};
+    return FigureBody{
+        truncate_chars(bare, 50) + " for the prefixes of " + a.name + " and " + b.name,
+        heat_cells(grid, row_labels, column_labels, context.answer_line),
+        "Each cell: " + decapitalize(bare) + " for the first letters of " + a.name +
+            " (row, its last letters shown) and of " + b.name +
+            " (column); the bottom-right cell is your full input."};
 }
 
 std::optional<FigureBody> prefix_line(SweepBudget& budget, const FigureContext& context,
                                       const CurveRef& curve, const NamedText& input) {
     const std::optional<double> base = curve_value(context.values, curve);
     const std::size_t length = count_chars(input.text);
-    const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(runs_left(budget), 40));
+    const std::size_t wanted =
+        static_cast<std::size_t>(std::min<std::uint64_t>(runs_left(budget), 40));
     LineSeries series;
     std::vector<double> present;
     for (std::size_t n : prefix_lengths(length, wanted)) {

@@ -22,7 +22,8 @@ struct SweepPoint {
 
     bool has_data() const {
         if (category) return true;
-        return std::any_of(values.begin(), values.end(), [](const auto& v) { return v.has_value(); });
+        return std::any_of(values.begin(), values.end(),
+                           [](const auto& v) { return v.has_value(); });
     }
 };
 
@@ -63,7 +64,8 @@ double user_tolerance(double value) {
 Sweep::Run Sweep::evaluate(double x) {
     if (!run_allowed(budget_)) return Run::Refused;
     const std::uint64_t runs_before = budget_.runs;
-    std::optional<Answer> answer = solve_with_budget(budget_, inputs_with_value(context_.inputs, input_, x));
+    std::optional<Answer> answer =
+        solve_with_budget(budget_, inputs_with_value(context_.inputs, input_, x));
     // A run refused inside (the clock moved on since the gate) leaves no trace either.
     if (budget_.runs == runs_before) return Run::Refused;
     SweepPoint p;
@@ -147,8 +149,8 @@ void Sweep::outward(std::size_t n) {
     const std::size_t attempt_cap = 4 * std::max<std::size_t>(n, 24);
     std::size_t attempts = 0;
     auto with_data = [this] {
-        return static_cast<std::size_t>(
-            std::count_if(points_.begin(), points_.end(), [](const SweepPoint& p) { return p.has_data(); }));
+        return static_cast<std::size_t>(std::count_if(
+            points_.begin(), points_.end(), [](const SweepPoint& p) { return p.has_data(); }));
     };
     for (int k = 1; k <= 400; ++k) {
         for (const double x : {input_.value - k, input_.value + k}) {
@@ -186,7 +188,8 @@ std::optional<FigureBody> Sweep::judge_and_draw() {
             hi = any_value ? std::max(hi, *v) : *v;
             any_value = true;
         }
-        if (p->category && std::find(categories.begin(), categories.end(), *p->category) == categories.end()) {
+        if (p->category &&
+            std::find(categories.begin(), categories.end(), *p->category) == categories.end()) {
             categories.push_back(*p->category);
         }
     }
@@ -245,7 +248,8 @@ std::optional<FigureBody> Sweep::judge_and_draw() {
                 chart.y_title = first_name + (has_unit ? " (" + first_unit + ")" : std::string());
             }
         } else {
-            chart.y_title = !curves.front().is_entry() && has_unit ? "Value (" + first_unit + ")" : "Value";
+            chart.y_title =
+                !curves.front().is_entry() && has_unit ? "Value (" + first_unit + ")" : "Value";
         }
     }
     chart.x_lo = x_lo;
@@ -273,14 +277,16 @@ std::optional<FigureBody> Sweep::judge_and_draw() {
     const std::size_t failed =
         std::count_if(kept.begin(), kept.end(), [](const SweepPoint& p) { return !p.has_data(); });
     if (failed > 0) {
-        caption += " Values in this range where the inputs admit no answer (" + std::to_string(failed) +
-                   " of " + std::to_string(kept.size()) + ") are left out.";
+        caption += " Values in this range where the inputs admit no answer (" +
+                   std::to_string(failed) + " of " + std::to_string(kept.size()) +
+                   ") are left out.";
     }
-    const std::size_t slow = std::count_if(slow_.begin(), slow_.end(),
-                                           [&](double x) { return x >= x_lo && x <= x_hi; });
+    const std::size_t slow =
+        std::count_if(slow_.begin(), slow_.end(), [&](double x) { return x >= x_lo && x <= x_hi; });
     if (slow > 0) {
         caption += " " + std::to_string(slow) + " value" + (slow == 1 ? "" : "s") +
-                   " that would take too long to compute here " + (slow == 1 ? "is" : "are") + " left out.";
+                   " that would take too long to compute here " + (slow == 1 ? "is" : "are") +
+                   " left out.";
     }
     if (marked) {
         caption += " Marked: your " + input_name + " = " + format_number(input_.value, 4) + units +
@@ -289,7 +295,8 @@ std::optional<FigureBody> Sweep::judge_and_draw() {
     if (shading) {
         std::string listed;
         for (const std::string& c : categories) listed += (listed.empty() ? "" : ", ") + c;
-        caption += " Shaded by " + decapitalize(output_label(values, *input_.shade_output)) + ": " + listed + ".";
+        caption += " Shaded by " + decapitalize(output_label(values, *input_.shade_output)) + ": " +
+                   listed + ".";
     }
     return FigureBody{std::move(title), line_chart(chart), std::move(caption)};
 }

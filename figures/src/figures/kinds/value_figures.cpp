@@ -61,7 +61,8 @@ std::optional<FigureBody> values_figure(const FigureContext& context, std::size_
     return std::nullopt;
 }
 
-std::optional<FigureBody> answer_bars_figure(const FigureContext& context, std::size_t min_entries) {
+std::optional<FigureBody> answer_bars_figure(const FigureContext& context,
+                                             std::size_t min_entries) {
     std::vector<const ComputedValue*> numeric;
     for (const ComputedValue& v : context.values) {
         if (finite_number(v.value)) numeric.push_back(&v);
@@ -88,7 +89,8 @@ std::optional<FigureBody> answer_bars_figure(const FigureContext& context, std::
         chart.group_labels.push_back(truncate_chars(v->name, 12));
         series.values.emplace_back(x);
         if (!items.empty()) items += "; ";
-        items += v->name + " (" + (v->meaning.empty() ? v->name : v->meaning) + ") = " + format_number(x, 4);
+        items += v->name + " (" + (v->meaning.empty() ? v->name : v->meaning) +
+                 ") = " + format_number(x, 4);
     }
     chart.series.push_back(std::move(series));
     chart.y_title = unit.empty() || unit == "1" ? "Value" : "Value (" + unit + ")";
@@ -100,7 +102,8 @@ std::optional<FigureBody> answer_bars_figure(const FigureContext& context, std::
         title = computed_phrase(strip_paren_suffix(plain_label(context, group.front()->name)));
         subject = "The answer";
     }
-    return FigureBody{std::move(title), bar_chart(chart), subject + " for your inputs: " + items + "."};
+    return FigureBody{std::move(title), bar_chart(chart),
+                      subject + " for your inputs: " + items + "."};
 }
 
 }  // namespace ov::figures

@@ -15,8 +15,9 @@ void plot_note(std::string& out, std::string_view note) {
     out += "</text>";
 }
 
-void axes_frame(std::string& out, const std::optional<PlotAxis>& x, const std::optional<PlotAxis>& y,
-                std::string_view x_title, std::string_view y_title, std::string_view note) {
+void axes_frame(std::string& out, const std::optional<PlotAxis>& x,
+                const std::optional<PlotAxis>& y, std::string_view x_title,
+                std::string_view y_title, std::string_view note) {
     if (x) {
         for (double v : nice_ticks(*x)) {
             const std::string at = one_decimal(x->map(v));
@@ -45,7 +46,8 @@ void axes_frame(std::string& out, const std::optional<PlotAxis>& x, const std::o
         out += "</text>";
     }
     if (!y_title.empty()) {
-        out += R"x(<text class="ovp-l" transform="translate(16,161.0) rotate(-90)" text-anchor="middle">)x";
+        out +=
+            R"x(<text class="ovp-l" transform="translate(16,161.0) rotate(-90)" text-anchor="middle">)x";
         append_xml_escaped(out, truncate_chars(y_title, 34));
         out += "</text>";
     }

@@ -16,7 +16,8 @@ void plot_note(std::string& out, std::string_view note);
 // tick a horizontal grid line and its label left of the plot; the frame; the x title (cut to 62
 // characters) centred under the plot; the y title (cut to 34) rotated along the left edge; the
 // note. Empty titles write nothing.
-void axes_frame(std::string& out, const std::optional<PlotAxis>& x, const std::optional<PlotAxis>& y,
-                std::string_view x_title, std::string_view y_title, std::string_view note);
+void axes_frame(std::string& out, const std::optional<PlotAxis>& x,
+                const std::optional<PlotAxis>& y, std::string_view x_title,
+                std::string_view y_title, std::string_view note);
 
 }  // namespace ov::figures

@@ -76,11 +76,12 @@ std::string bar_chart(const BarChartArgs& c) {
             const double py = y.map(v);
             const double top = std::min(py, base);
             const double h = std::max(std::fabs(py - base), 0.5);
-            const char* cls = single_highlighted ? (is_highlighted(c, g) ? "ovp-b" : "ovp-b4")
-                                                 : bar_class(i);
-            out += R"(<rect class=")" + std::string(cls) + R"(" x=")" + one_decimal(x) + R"(" y=")" +
-                   one_decimal(top) + R"(" width=")" + one_decimal(std::max(w - 1.0, 1.0)) +
-                   R"(" height=")" + one_decimal(h) + R"("/>)";
+            const char* cls =
+                single_highlighted ? (is_highlighted(c, g) ? "ovp-b" : "ovp-b4") : bar_class(i);
+            out += R"(<rect class=")" + std::string(cls) + R"(" x=")" + one_decimal(x) +
+                   R"(" y=")" + one_decimal(top) + R"(" width=")" +
+                   one_decimal(std::max(w - 1.0, 1.0)) + R"(" height=")" + one_decimal(h) +
+                   R"("/>)";
             if (value_labels) {
                 double ly = y.log || v >= 0.0 ? top - 4.0 : top + std::fabs(py - base) + 13.0;
                 ly = std::max(ly, 55.0);
@@ -91,14 +92,16 @@ std::string bar_chart(const BarChartArgs& c) {
             }
         }
         if (g % label_step == 0) {
-            out += R"(<text class="ovp-t" x=")" + one_decimal(cx) + R"(" y="298" text-anchor="middle">)";
+            out += R"(<text class="ovp-t" x=")" + one_decimal(cx) +
+                   R"(" y="298" text-anchor="middle">)";
             append_xml_escaped(out, truncate_chars(c.group_labels[g], label_chars));
             out += "</text>";
         }
     }
     if (c.series.size() > 1) {
         std::vector<LegendItem> items;
-        for (std::size_t i = 0; i < c.series.size(); ++i) items.push_back({c.series[i].name, bar_class(i)});
+        for (std::size_t i = 0; i < c.series.size(); ++i)
+            items.push_back({c.series[i].name, bar_class(i)});
         legend_entry(out, items);
     }
     return out;

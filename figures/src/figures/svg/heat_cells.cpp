@@ -40,7 +40,8 @@ std::string heat_cells(const std::vector<std::vector<double>>& rows,
             const double Y = static_cast<double>(r) * f + 52.0;
             if (!std::isfinite(v)) {
                 out += R"(<rect class="ovp-f" x=")" + one_decimal(X) + R"(" y=")" + one_decimal(Y) +
-                       R"(" width=")" + one_decimal(f) + R"(" height=")" + one_decimal(f) + R"("/>)";
+                       R"(" width=")" + one_decimal(f) + R"(" height=")" + one_decimal(f) +
+                       R"("/>)";
                 continue;
             }
             const double opacity = largest > 0.0 ? std::fabs(v) * 0.78 / largest + 0.12 : 0.12;
@@ -50,8 +51,8 @@ std::string heat_cells(const std::vector<std::vector<double>>& rows,
                    R"(" fill-opacity=")" + two_decimals(opacity) + R"("/>)";
             if (values) {
                 out += R"(<text class="ovp-ht" x=")" + one_decimal(X + f / 2.0) + R"(" y=")" +
-                       one_decimal(Y + f / 2.0 + 0.35 * fs) + R"(" text-anchor="middle" font-size=")" +
-                       plain_number(fs) + R"(">)";
+                       one_decimal(Y + f / 2.0 + 0.35 * fs) +
+                       R"(" text-anchor="middle" font-size=")" + plain_number(fs) + R"(">)";
                 append_xml_escaped(out, format_number(v, 3));
                 out += "</text>";
             }
@@ -68,11 +69,12 @@ std::string heat_cells(const std::vector<std::vector<double>>& rows,
         append_xml_escaped(out, truncate_chars(row_labels[k], 10));
         out += "</text>";
     }
-    const std::size_t kept =
-        std::clamp<std::size_t>(saturating_cast<std::size_t>(std::floor(f * static_cast<double>(col_step) / 7.5)), 2, 8);
+    const std::size_t kept = std::clamp<std::size_t>(
+        saturating_cast<std::size_t>(std::floor(f * static_cast<double>(col_step) / 7.5)), 2, 8);
     for (std::size_t k = 0; k < column_labels.size(); k += col_step) {
-        out += R"(<text class="ovp-lt" x=")" + one_decimal((static_cast<double>(k) + 0.5) * f + x0) +
-               R"(" y=")" + one_decimal(R * f + 67.0) + R"(" text-anchor="middle" font-size=")" +
+        out += R"(<text class="ovp-lt" x=")" +
+               one_decimal((static_cast<double>(k) + 0.5) * f + x0) + R"(" y=")" +
+               one_decimal(R * f + 67.0) + R"(" text-anchor="middle" font-size=")" +
                plain_number(lf) + R"(">)";
         append_xml_escaped(out, keep_tail(column_labels[k], kept));
         out += "</text>";

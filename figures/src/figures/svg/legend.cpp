@@ -16,7 +16,8 @@ void legend_entry(std::string& out, const std::vector<LegendItem>& items) {
         x -= static_cast<double>(count_chars(label)) * 7.0 + 22.0;
         out += R"(<rect class=")";
         append_xml_escaped(out, item.swatch_class);
-        out += R"(" x=")" + one_decimal(x) + R"(" y="28" width="12" height="10"/><text class="ovp-lt" x=")" +
+        out += R"(" x=")" + one_decimal(x) +
+               R"(" y="28" width="12" height="10"/><text class="ovp-lt" x=")" +
                one_decimal(x + 16.0) + R"(" y="37">)";
         append_xml_escaped(out, label);
         out += "</text>";

@@ -119,19 +119,22 @@ void shading_bands(std::string& out, const std::vector<BandSample>& bands, const
     double y = 270.0 - 16.0 * (static_cast<double>(m) - 1.0);
     for (std::size_t k = 0; k < m; ++k, y += 16.0) {
         out += R"(<rect class=")" + std::string(shade_class(k)) + R"(" x="104" y=")" +
-               one_decimal(y - 9.0) + R"(" width="12" height="10"/><text class="ovp-lt" x="120" y=")" +
-               one_decimal(y) + R"(">)";
+               one_decimal(y - 9.0) +
+               R"(" width="12" height="10"/><text class="ovp-lt" x="120" y=")" + one_decimal(y) +
+               R"(">)";
         append_xml_escaped(out, truncate_chars(labels[k], 40));
         out += "</text>";
     }
 }
 
 void curves(std::string& out, const LineChartArgs& c, const PlotAxis& x, const PlotAxis& y) {
-    out += R"x(<clipPath id="CLIPID"><rect x="96" y="44" width="408" height="234"/></clipPath><g clip-path="url(#CLIPID)">)x";
+    out +=
+        R"x(<clipPath id="CLIPID"><rect x="96" y="44" width="408" height="234"/></clipPath><g clip-path="url(#CLIPID)">)x";
     for (std::size_t i = 0; i < c.series.size(); ++i) {
         const LineSeries& s = c.series[i];
         const std::string d = path_points(s.points, x, y);
-        if (!d.empty()) out += R"(<path class=")" + std::string(curve_class(i)) + R"(" d=")" + d + R"("/>)";
+        if (!d.empty())
+            out += R"(<path class=")" + std::string(curve_class(i)) + R"(" d=")" + d + R"("/>)";
         std::size_t present = 0;
         for (const MaybePoint& p : s.points) present += p ? 1 : 0;
         if (!c.discrete_x && present >= 13) continue;
@@ -143,8 +146,8 @@ void curves(std::string& out, const LineChartArgs& c, const PlotAxis& x, const P
             const double px = x.map(p->x);
             const double py = y.map(p->y);
             if (!std::isfinite(px) || !std::isfinite(py)) continue;
-            out += R"(<circle class=")" + std::string(dot_class(i)) + R"(" cx=")" + one_decimal(px) +
-                   R"(" cy=")" + one_decimal(py) + R"(" r="3"/>)";
+            out += R"(<circle class=")" + std::string(dot_class(i)) + R"(" cx=")" +
+                   one_decimal(px) + R"(" cy=")" + one_decimal(py) + R"(" r="3"/>)";
         }
     }
     out += "</g>";
@@ -189,7 +192,8 @@ std::string line_chart(const LineChartArgs& c) {
     curves(out, c, x, *y);
     if (c.series.size() > 1) {
         std::vector<LegendItem> items;
-        for (std::size_t i = 0; i < c.series.size(); ++i) items.push_back({c.series[i].name, bar_class(i)});
+        for (std::size_t i = 0; i < c.series.size(); ++i)
+            items.push_back({c.series[i].name, bar_class(i)});
         legend_entry(out, items);
     }
     marker(out, c, x, *y);

@@ -6,7 +6,8 @@
 
 namespace ov::figures {
 
-std::string path_points(const std::vector<MaybePoint>& points, const PlotAxis& x, const PlotAxis& y) {
+std::string path_points(const std::vector<MaybePoint>& points, const PlotAxis& x,
+                        const PlotAxis& y) {
     std::string out;
     bool pen_down = false;
     bool drawn_before = false;

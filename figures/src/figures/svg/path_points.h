@@ -20,6 +20,7 @@ struct PlotPoint {
 };
 using MaybePoint = std::optional<PlotPoint>;
 
-std::string path_points(const std::vector<MaybePoint>& points, const PlotAxis& x, const PlotAxis& y);
+std::string path_points(const std::vector<MaybePoint>& points, const PlotAxis& x,
+                        const PlotAxis& y);
 
 }  // namespace ov::figures
