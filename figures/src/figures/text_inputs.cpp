@@ -2,6 +2,7 @@
 
 #include "engine/unicode_text.h"
 #include "figures/resolve_inputs.h"
+#include "figures/svg/xml_escape.h"
 
 namespace ov::figures {
 namespace {
@@ -26,6 +27,66 @@ std::vector<NamedText> letter_text_inputs(const FigureContext& context, std::siz
         std::optional<std::string> text = input_text_form(value);
         if (!text || !letters_and_spaces(*text)) continue;
         out.push_back({name, std::move(*text)});
+    }
+    return out;
+}
+
+std::vector<NamedText> text_inputs(const FigureContext& context) {
+    std::vector<NamedText> out;
+    for (const auto& [name, value] : context.inputs) {
+        const InputDesc* desc = find_desc(context.input_descs, name);
+        if (!desc || desc->type != "text") continue;
+        if (std::optional<std::string> text = input_text_form(value))
+            out.push_back({name, std::move(*text)});
+    }
+    return out;
+}
+
+std::vector<FormulaInput> formula_inputs(const std::vector<NamedText>& texts, std::size_t limit) {
+    std::vector<FormulaInput> out;
+    for (const NamedText& t : texts) {
+        if (out.size() >= limit) break;
+        if (std::optional<BoolFormula> f = read_bool_formula(t.text)) {
+            out.push_back({t.name, t.text, std::move(f->uses)});
+        }
+    }
+    return out;
+}
+
+std::vector<GenotypeInput> genotype_inputs(const FigureContext& context) {
+    std::vector<GenotypeInput> out;
+    for (const NamedText& t : text_inputs(context)) {
+        const std::string text(trim_white_space(t.text));
+        if (text.size() < 2 || text.size() > 16 || text.size() % 2 != 0) continue;
+        std::vector<GenePair> pairs;
+        bool genotype = true;
+        for (std::size_t i = 0; i < text.size() && genotype; i += 2) {
+            const char a = text[i];
+            const char b = text[i + 1];
+            auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+            genotype = letter(a) && letter(b) && (a | 0x20) == (b | 0x20);
+            pairs.emplace_back(a, b);
+        }
+        if (genotype) out.push_back({t.name, text, std::move(pairs)});
+    }
+    return out;
+}
+
+std::vector<std::string> prefix_labels(const std::vector<std::size_t>& lengths,
+                                       const std::string& text) {
+    std::vector<std::string> out;
+    for (std::size_t k : lengths) out.push_back(keep_tail(first_chars(text, k), 6));
+    return out;
+}
+
+std::vector<std::string> list_items(std::string_view text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != ',' && text[i] != ';' && text[i] != ' ') continue;
+        const std::string_view piece = trim_white_space(text.substr(start, i - start));
+        if (!piece.empty()) out.emplace_back(piece);
+        start = i + 1;
     }
     return out;
 }

@@ -64,10 +64,8 @@ std::optional<FigureBody> prefix_table(SweepBudget& budget, const FigureContext&
         grid.push_back(std::move(row));
     }
     if (finite < 4) return std::nullopt;
-    std::vector<std::string> row_labels;
-    std::vector<std::string> column_labels;
-    for (std::size_t r : rows) row_labels.push_back(keep_tail(first_chars(a.text, r), 6));
-    for (std::size_t c : columns) column_labels.push_back(keep_tail(first_chars(b.text, c), 6));
+    const std::vector<std::string> row_labels = prefix_labels(rows, a.text);
+    const std::vector<std::string> column_labels = prefix_labels(columns, b.text);
     const std::string bare = strip_paren_suffix(curve_label(context.values, curve));
     return FigureBody{
         truncate_chars(bare, 50) + " for the prefixes of " + a.name + " and " + b.name,
