@@ -4,6 +4,7 @@
 #include <string>
 
 #include "figures/computed_values.h"
+#include "figures/read_matrix.h"
 #include "harness/synthetic_model.h"
 #include "json/json_read.h"
 
@@ -65,6 +66,24 @@ TEST(ValueText, CurveValuesAndLabels) {
     EXPECT_EQ(output_label(values, "Q"), "Q");
     EXPECT_EQ(output_category(values, std::string("S")), "x");
     EXPECT_EQ(output_category(values, std::nullopt), std::nullopt);
+}
+
+TEST(ReadMatrix, RectangularArraysOfFiniteNumbers) {
+    auto rows_of = [](std::size_t rows, std::size_t cols) {
+        JsonArray m(rows, JsonValue(JsonArray(cols, JsonValue(1.5))));
+        return JsonValue(m);
+    };
+    const std::optional<Matrix> m = read_matrix(json("[[1, 2, 3], [4, 5, 6]]"));
+    ASSERT_TRUE(m);
+    EXPECT_EQ((*m)[1][2], 6);
+    EXPECT_TRUE(read_matrix(rows_of(40, 40)));
+    const char* refused[] = {"[[1, 2, 3], [4, 5]]", "[[], [1]]", "[]", "[1, 2]", "[[1, \"a\"]]", "[[1e999]]", "{}"};
+    for (const char* text : refused) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(read_matrix(json(text)));
+    }
+    EXPECT_FALSE(read_matrix(rows_of(41, 2)));
+    EXPECT_FALSE(read_matrix(rows_of(2, 41)));
 }
 
 TEST(AnswerValues, MeaningsFromTheDeclaredOutputs) {
