@@ -177,9 +177,10 @@ class Driver {
         }
         // 2: every choice of a choice input.
         push(choice_bars_figure(budget_, context_));
-        // 3 and 4, truth tables and genotypes, and the network, plane-point, complex-root and
-        // series candidates of step 5 draw only from inputs and outputs this model's capabilities
-        // never have; their builders come with the models that need them.
+        // 3 and 4 (truth tables, genotypes) and the network, plane-point, complex-root and series
+        // candidates of step 5 draw only from logic texts, genotypes, edges, matrices, lists and
+        // complex numbers, which this model's capabilities never have; they take their places
+        // here, in this order, when their builders are written.
         // 5: the middle stage: every candidate is computed before any is pushed.
         const std::array<std::optional<FigureBody>, 3> middle = {matrix_heat_figure(context_),
                                                                  values_figure(context_, 2),
@@ -198,7 +199,9 @@ class Driver {
         // 7: a further sweep, with one retry.
         const std::size_t next = first_done ? 1 : 0;
         if (sweeps.size() > next && held() < 3) further_sweep(sweeps, next);
-        // 8 and 9: when the answer still has fewer than two figures.
+        // 8 and 9: when the answer still has fewer than two figures. Each fallback is one guarded
+        // call: repeating "while fewer than two are held" would push the same bars again, or never
+        // end when they cannot be drawn.
         if (held() >= 2) return;
         push(prefix_figures(budget_, context_));
         if (held() < 2) push(answer_bars_figure(context_, 2));
