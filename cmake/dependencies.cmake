@@ -8,6 +8,8 @@ pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 find_package(nlohmann_json 3.11 REQUIRED)
 if(OV_BUILD_TESTS)
   find_package(GTest REQUIRED)
+  # The figure tests parse every figure document as XML.
+  pkg_check_modules(EXPAT REQUIRED IMPORTED_TARGET expat)
   enable_testing()
 endif()
 if(OV_BUILD_BENCH AND NOT OV_SANITIZE)

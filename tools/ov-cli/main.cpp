@@ -15,6 +15,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"solve", solve_command},
     {"search", search_command},
+    {"figures", figures_command},
 };
 
 void usage() {

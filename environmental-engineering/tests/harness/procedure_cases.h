@@ -173,8 +173,9 @@ inline ov::PyValues with(ov::PyValues values, std::initializer_list<const char*>
     return values;
 }
 
-// `ov-cli solve` as a program: one request line in, one answer line out each.
-inline std::vector<std::string> ov_cli_solve(const std::vector<std::string>& requests) {
+// An `ov-cli` command as a program ("solve", "figures"): one line in, one line out each.
+inline std::vector<std::string> ov_cli_lines(const std::string& subcommand,
+                                             const std::vector<std::string>& requests) {
     const char* bin = std::getenv("OV_BIN_DIR");
     EXPECT_NE(bin, nullptr) << "OV_BIN_DIR is set by ctest";
     if (!bin) return {};
@@ -187,7 +188,7 @@ inline std::vector<std::string> ov_cli_solve(const std::vector<std::string>& req
         std::ofstream input(path, std::ios::binary);
         for (const std::string& r : requests) input << r << '\n';
     }
-    const std::string command = std::string(bin) + "/ov-cli solve < " + path;
+    const std::string command = std::string(bin) + "/ov-cli " + subcommand + " < " + path;
     std::vector<std::string> lines;
     if (FILE* out = popen(command.c_str(), "r")) {
         std::string text;
@@ -201,6 +202,11 @@ inline std::vector<std::string> ov_cli_solve(const std::vector<std::string>& req
     }
     std::remove(path);
     return lines;
+}
+
+// `ov-cli solve`: one request line in, one answer line out each.
+inline std::vector<std::string> ov_cli_solve(const std::vector<std::string>& requests) {
+    return ov_cli_lines("solve", requests);
 }
 
 inline std::string request_line(const std::string& key, const std::string& inputs) {
