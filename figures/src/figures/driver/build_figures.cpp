@@ -8,9 +8,11 @@
 #include "figures/base/saturate.h"
 #include "figures/driver/sweep_inputs.h"
 #include "figures/figure_context.h"
+#include "figures/kinds/answer_structure_figures.h"
 #include "figures/kinds/driver_figures.h"
 #include "figures/kinds/grid_sweep.h"
 #include "figures/kinds/sweep_figure.h"
+#include "figures/kinds/text_input_figures.h"
 #include "figures/kinds/value_figures.h"
 #include "figures/resolve_inputs.h"
 #include "pack/model.h"
@@ -177,14 +179,19 @@ class Driver {
         }
         // 2: every choice of a choice input.
         push(choice_bars_figure(budget_, context_));
-        // 3 and 4 (truth tables, genotypes) and the network, plane-point, complex-root and series
-        // candidates of step 5 draw only from logic texts, genotypes, edges, matrices, lists and
-        // complex numbers, which this model's capabilities never have; they take their places
-        // here, in this order, when their builders are written.
-        // 5: the middle stage: every candidate is computed before any is pushed.
-        const std::array<std::optional<FigureBody>, 3> middle = {matrix_heat_figure(context_),
-                                                                 values_figure(context_, 2),
-                                                                 letter_shift_figure(context_)};
+        // 3 and 4: a truth table of logic inputs, then every genotype figure.
+        push(truth_table_figure(budget_, context_));
+        for (FigureBody& body : genotype_figure(budget_, context_)) push(std::move(body));
+        // 5: the middle stage: every candidate is computed before any is pushed, so the complex
+        // roots spend their runs even when two earlier candidates are drawn instead.
+        const std::array<std::optional<FigureBody>, 7> middle = {
+            graph_figure(context_),
+            plane_points_figure(context_),
+            complex_roots_figure(budget_, context_, sweeps.empty() ? nullptr : &sweeps.front()),
+            series_figure(context_),
+            matrix_heat_figure(context_),
+            values_figure(context_, 2),
+            letter_shift_figure(context_)};
         std::size_t pushed = 0;
         for (const std::optional<FigureBody>& body : middle) {
             if (!body || pushed == kMaxMiddleFigures) continue;

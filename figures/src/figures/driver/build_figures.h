@@ -4,10 +4,10 @@
 //
 //   1  one-input sweep of the best sweep input
 //   2  the first curve for every choice of a choice input
-//   3  truth table of a logic input                    (kinds other models reach)
-//   4  genotype figures                                 (kinds other models reach)
-//   5  at most two of: network, plane points, complex roots, series (kinds other models reach),
-//      matrix heat map, keyed-table values, letter shifts
+//   3  truth table of a logic input
+//   4  genotype figures
+//   5  at most two of: network, plane points, complex roots, series, matrix heat map,
+//      keyed-table values, letter shifts
 //   6  two-input grid of the two best sweep inputs
 //   7  one more one-input sweep (a second try on failure)
 //   8  prefix figures of word-like text inputs, while fewer than two figures are held
