@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "../harness/procedure_cases.h"
-#include "../pack/example_call.h"
 #include "engine/solve.h"
 #include "figures/driver/figures_json.h"
 #include "figures/driver/last_answer.h"
@@ -19,6 +18,7 @@
 #include "json/json_write.h"
 #include "model/dispatch.h"
 #include "model/loaded_model.h"
+#include "model/worked_example.h"
 #include "pack/model.h"
 #include "py/work.h"
 
@@ -29,34 +29,11 @@ bool written(const std::string& key) {
     return row != nullptr && row->procedure != nullptr;
 }
 
-ov::JsonValue input_json(const ov::InputValue& value) {
-    switch (value.tag()) {
-        case ov::InputValue::Tag::Text:
-            return ov::JsonValue(value.as_text());
-        case ov::InputValue::Tag::Integer:
-            return ov::JsonValue(value.as_integer());
-        case ov::InputValue::Tag::Float:
-            return ov::JsonValue(value.as_float());
-        case ov::InputValue::Tag::Json:
-            break;
-    }
-    return value.as_json();
-}
-
-ov::JsonValue request_json(const pack_tests::ExampleCall& call) {
-    ov::JsonObject inputs;
-    for (const auto& [name, value] : call.inputs) inputs.set(name, input_json(value));
-    ov::JsonObject request;
-    request.set("key", call.key);
-    request.set("inputs", ov::JsonValue(std::move(inputs)));
-    return ov::JsonValue(std::move(request));
-}
-
-std::vector<pack_tests::ExampleCall> worked_examples() {
-    std::vector<pack_tests::ExampleCall> calls;
+std::vector<enveng::WorkedExample> worked_examples() {
+    std::vector<enveng::WorkedExample> calls;
     for (const ov::Capability& cap : enveng::loaded_model().procedures) {
-        std::optional<pack_tests::ExampleCall> call =
-            pack_tests::read_example(cap.structured_example);
+        std::optional<enveng::WorkedExample> call =
+            enveng::read_worked_example(cap.structured_example);
         EXPECT_TRUE(call.has_value()) << cap.structured_example;
         if (call) calls.push_back(std::move(*call));
     }
@@ -114,19 +91,19 @@ std::vector<std::string> titles(const ov::JsonValue& figures) {
 }
 
 TEST(WorkedExampleFigures, EveryWrittenCapabilityDrawsOneToFourDocuments) {
-    const std::vector<pack_tests::ExampleCall> calls = worked_examples();
+    const std::vector<enveng::WorkedExample> calls = worked_examples();
     ASSERT_EQ(calls.size(), 99u);
-    for (const pack_tests::ExampleCall& call : calls) {
+    for (const enveng::WorkedExample& call : calls) {
         SCOPED_TRACE(call.key);
-        check_figures(call.key, desktop_figures(ov::write_json(request_json(call))));
+        check_figures(call.key, desktop_figures(enveng::worked_example_request(call)));
     }
 }
 
 TEST(WorkedExampleFigures, OvCliFiguresAnswersEveryExample) {
-    const std::vector<pack_tests::ExampleCall> calls = worked_examples();
+    const std::vector<enveng::WorkedExample> calls = worked_examples();
     std::vector<std::string> lines;
-    for (const pack_tests::ExampleCall& call : calls)
-        lines.push_back(ov::write_json(request_json(call)));
+    for (const enveng::WorkedExample& call : calls)
+        lines.push_back(enveng::worked_example_request(call));
     const std::vector<std::string> replies = harness::ov_cli_lines("figures", lines);
     ASSERT_EQ(replies.size(), calls.size());
     for (std::size_t i = 0; i < calls.size(); ++i) {

@@ -11,12 +11,12 @@
 #include "engine/answer.h"
 #include "engine/request.h"
 #include "engine/solve.h"
-#include "example_call.h"
 #include "json/json_read.h"
 #include "json/json_write.h"
-#include "model/loaded_model.h"
-#include "pack/model.h"
 #include "model/dispatch.h"
+#include "model/loaded_model.h"
+#include "model/worked_example.h"
+#include "pack/model.h"
 
 namespace {
 
@@ -25,35 +25,11 @@ std::string expected_outcome(const std::string& key) {
     return row != nullptr && row->procedure != nullptr ? "SOLVED" : "INTERNAL_ERROR";
 }
 
-ov::JsonValue input_json(const ov::InputValue& value) {
-    switch (value.tag()) {
-        case ov::InputValue::Tag::Text:
-            return ov::JsonValue(value.as_text());
-        case ov::InputValue::Tag::Integer:
-            return ov::JsonValue(value.as_integer());
-        case ov::InputValue::Tag::Float:
-            return ov::JsonValue(value.as_float());
-        case ov::InputValue::Tag::Json:
-            break;
-    }
-    return value.as_json();
-}
-
-// The request line a client would send for the call.
-std::string request_text(const pack_tests::ExampleCall& call) {
-    ov::JsonObject inputs;
-    for (const auto& [name, value] : call.inputs) inputs.set(name, input_json(value));
-    ov::JsonObject request;
-    request.set("key", call.key);
-    request.set("inputs", ov::JsonValue(std::move(inputs)));
-    return ov::write_json(ov::JsonValue(std::move(request)));
-}
-
-std::vector<pack_tests::ExampleCall> worked_examples() {
-    std::vector<pack_tests::ExampleCall> calls;
+std::vector<enveng::WorkedExample> worked_examples() {
+    std::vector<enveng::WorkedExample> calls;
     for (const ov::Capability& cap : enveng::loaded_model().procedures) {
-        std::optional<pack_tests::ExampleCall> call =
-            pack_tests::read_example(cap.structured_example);
+        std::optional<enveng::WorkedExample> call =
+            enveng::read_worked_example(cap.structured_example);
         EXPECT_TRUE(call.has_value()) << cap.structured_example;
         if (call) calls.push_back(std::move(*call));
     }
@@ -61,18 +37,19 @@ std::vector<pack_tests::ExampleCall> worked_examples() {
 }
 
 TEST(WorkedExamples, SolveThroughTheLoadedModel) {
-    const std::vector<pack_tests::ExampleCall> calls = worked_examples();
+    const std::vector<enveng::WorkedExample> calls = worked_examples();
     ASSERT_EQ(calls.size(), 99u);
-    for (const pack_tests::ExampleCall& call : calls) {
+    for (const enveng::WorkedExample& call : calls) {
         const ov::Answer answer = ov::solve(enveng::loaded_model(), call.key, call.inputs);
         EXPECT_EQ(answer.outcome, expected_outcome(call.key)) << ov::answer_to_json(answer);
     }
 }
 
 TEST(WorkedExamples, OvCliAnswersEveryExample) {
-    const std::vector<pack_tests::ExampleCall> calls = worked_examples();
+    const std::vector<enveng::WorkedExample> calls = worked_examples();
     std::vector<std::string> lines;
-    for (const pack_tests::ExampleCall& call : calls) lines.push_back(request_text(call));
+    for (const enveng::WorkedExample& call : calls)
+        lines.push_back(enveng::worked_example_request(call));
     const std::vector<std::string> replies = harness::ov_cli_solve(lines);
     ASSERT_EQ(replies.size(), calls.size());
     for (std::size_t i = 0; i < calls.size(); ++i) {

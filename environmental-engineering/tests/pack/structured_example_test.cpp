@@ -8,18 +8,15 @@
 #include <vector>
 
 #include "coerce/coerce_input.h"
-#include "example_call.h"
 #include "engine/quantity_reading.h"
 #include "engine/request.h"
 #include "json/json_read.h"
 #include "model/embedded_pack.h"
+#include "model/worked_example.h"
 #include "pack/load_pack.h"
 #include "units/parse_unit.h"
 
 namespace {
-
-using pack_tests::ExampleCall;
-using pack_tests::read_example;
 
 // Why the engine would refuse `value` for `spec`, or an empty text: numbers as the number road
 // of solve reads them, every other type through the engine's own coercion.
@@ -51,7 +48,8 @@ TEST(StructuredExamples, ReadAsCompleteRequests) {
     const ov::Model& m = *loaded.model;
     for (const ov::Capability& cap : m.procedures) {
         SCOPED_TRACE(cap.structured_example);
-        std::optional<ExampleCall> call = read_example(cap.structured_example);
+        std::optional<enveng::WorkedExample> call =
+            enveng::read_worked_example(cap.structured_example);
         ASSERT_TRUE(call.has_value());
         EXPECT_EQ(call->key, cap.key);
         for (const auto& [name, value] : call->inputs) {
