@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "bridge/py_bridge.h"
 #include "json/json_write.h"
 #include "py/arith.h"
-#include "py/bridge.h"
 #include "py/builtins.h"
 #include "py/iter.h"
 

@@ -4,10 +4,10 @@
 #include <iterator>
 #include <utility>
 
+#include "bridge/py_bridge.h"
 #include "model/declared_inputs.h"
 #include "model/procedure_list.h"
 #include "model/run_checked.h"
-#include "py/bridge.h"
 
 namespace enveng {
 namespace {

@@ -9,8 +9,8 @@
 #include <span>
 #include <string_view>
 
-#include "engine/native_hook.h"
 #include "kit/procedure.h"
+#include "pack/native_hook.h"
 
 namespace enveng {
 

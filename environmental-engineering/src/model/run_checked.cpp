@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "bridge/py_bridge.h"
 #include "model/check_residual.h"
 #include "model/debug_lines.h"
-#include "py/bridge.h"
 #include "py/compare.h"
 #include "py/convert.h"
 #include "py/items.h"

@@ -16,8 +16,8 @@
 // it fails (other than by the work limit) or yields an output the first run lacks, NaN when the
 // comparison itself fails or the re-run reaches the work limit.
 #include "engine/answer.h"
-#include "engine/native_hook.h"
 #include "model/dispatch.h"
+#include "pack/native_hook.h"
 
 namespace enveng {
 

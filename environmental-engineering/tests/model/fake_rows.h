@@ -3,8 +3,8 @@
 #include <string>
 
 #include "coerce/typed_input.h"
-#include "engine/native_hook.h"
 #include "model/dispatch.h"
+#include "pack/native_hook.h"
 #include "py/value.h"
 
 namespace model_test {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/unicode_text.h"
+#include "text/unicode_text.h"
 
 namespace ov::figures {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/standard_float.h"
-#include "engine/unicode_text.h"
+#include "num/standard_float.h"
+#include "text/unicode_text.h"
 #include "figures/base/saturate.h"
 #include "lib/fatal.h"
 #include "num/float_repr.h"

@@ -1,6 +1,6 @@
 #include "figures/text_inputs.h"
 
-#include "engine/unicode_text.h"
+#include "text/unicode_text.h"
 #include "figures/resolve_inputs.h"
 #include "figures/svg/xml_escape.h"
 

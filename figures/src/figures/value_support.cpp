@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/unicode_text.h"
+#include "text/unicode_text.h"
 #include "figures/base/label_text.h"
 #include "num/format_number.h"
 

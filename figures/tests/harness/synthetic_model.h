@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/native_hook.h"
+#include "pack/native_hook.h"
 #include "engine/request.h"
 #include "json/json_value.h"
 #include "pack/model.h"

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/string_map.h"
 #include "engine/target_solver.h"
+#include "lib/string_map.h"
 
 namespace ov {
 

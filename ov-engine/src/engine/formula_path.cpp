@@ -8,12 +8,12 @@
 #include "engine/quantity_reading.h"
 #include "engine/resolve_input_name.h"
 #include "engine/target_solver.h"
-#include "engine/unicode_text.h"
 #include "lib/fatal.h"
 #include "num/format_number.h"
 #include "num/log10_split.h"
 #include "pack/model.h"
 #include "py/text.h"
+#include "text/unicode_text.h"
 #include "units/parse_unit.h"
 
 namespace ov {

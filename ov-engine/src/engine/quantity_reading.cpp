@@ -1,10 +1,10 @@
 #include "engine/quantity_reading.h"
 
 #include "engine/request.h"
-#include "engine/standard_float.h"
-#include "engine/unicode_text.h"
 #include "num/read_decimal.h"
+#include "num/standard_float.h"
 #include "pack/model.h"
+#include "text/unicode_text.h"
 
 namespace ov {
 namespace {

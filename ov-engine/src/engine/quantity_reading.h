@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "coerce/input_value.h"
 #include "engine/answer.h"
-#include "engine/input_value.h"
 
 namespace ov {
 

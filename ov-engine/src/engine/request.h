@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/input_value.h"
+#include "coerce/input_value.h"
 #include "json/json_value.h"
 
 namespace ov {
@@ -31,13 +31,5 @@ struct RequestRead {
 // Never fails: a text that is not JSON gives the reply, JSON of the wrong shape an empty key or no
 // inputs.
 RequestRead read_request(std::string_view text);
-
-// A string becomes Text, a number Integer when its text is a 64-bit integer and Float otherwise
-// (NaN when it gives no finite double), anything else Json.
-InputValue input_value_from_json(const JsonValue& value);
-
-// The value as messages show it: a text in Python's string repr, numbers as Python prints them, a
-// JSON value as `display_json_value`.
-std::string display_input_value(const InputValue& value);
 
 }  // namespace ov

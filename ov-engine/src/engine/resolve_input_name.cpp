@@ -1,7 +1,7 @@
 #include "engine/resolve_input_name.h"
 
-#include "engine/unicode_text.h"
 #include "pack/model.h"
+#include "text/unicode_text.h"
 
 namespace ov {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "input_helpers.h"
+#include "harness/input_values.h"
 #include "pack/model.h"
 
 namespace ov {

@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "engine/native_hook.h"
 #include "pack/model.h"
+#include "pack/native_hook.h"
 
 namespace ov::test {
 

@@ -6,7 +6,7 @@
 
 #include "engine/solve.h"
 #include "expr/expr_node.h"
-#include "input_helpers.h"
+#include "harness/input_values.h"
 #include "test_model.h"
 
 namespace ov {

@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/unicode_text.h"
+#include "text/unicode_text.h"
 #include "lib/fatal.h"
 #include "reader/stated_values.h"
 #include "reader/words.h"

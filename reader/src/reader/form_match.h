@@ -10,7 +10,7 @@
 #include <span>
 #include <string>
 
-#include "engine/input_value.h"
+#include "coerce/input_value.h"
 #include "engine/request.h"
 #include "json/json_value.h"
 #include "reader/question_form.h"

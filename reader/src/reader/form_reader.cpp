@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "engine/unicode_text.h"
+#include "text/unicode_text.h"
 #include "reader/form_match.h"
 #include "reader/question_span.h"
 #include "reader/stated_values.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/unicode_text.h"
+#include "text/unicode_text.h"
 #include "reader/form_reader.h"
 #include "reader/words.h"
 

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/string_map.h"
+#include "lib/string_map.h"
 #include "pack/model.h"
 #include "reader/question_form.h"
 

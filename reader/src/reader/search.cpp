@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/string_map.h"
-#include "engine/unicode_text.h"
+#include "lib/string_map.h"
+#include "text/unicode_text.h"
 #include "json/json_write.h"
 #include "num/json_float_text.h"
 #include "reader/index_cache.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/unicode_text.h"
+#include "text/unicode_text.h"
 #include "json/json_read.h"
 #include "num/read_decimal.h"
 #include "units/parse_unit.h"

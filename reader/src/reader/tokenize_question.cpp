@@ -2,7 +2,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/unicode_text.h"
+#include "text/unicode_text.h"
 #include "lib/fatal.h"
 #include "num/read_decimal.h"
 #include "reader/question_token.h"

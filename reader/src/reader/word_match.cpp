@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "engine/unicode_text.h"
+#include "text/unicode_text.h"
 
 namespace ov {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/unicode_text.h"
+#include "text/unicode_text.h"
 #include "reader/question_token.h"
 
 namespace ov {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/unicode_text.h"
+#include "text/unicode_text.h"
 #include "json/json_read.h"
 #include "model/loaded_model.h"
 #include "reader/search.h"

@@ -4,7 +4,7 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
-#include "engine/unicode_text.h"
+#include "text/unicode_text.h"
 #include "num/format_number.h"
 
 namespace ov::figures {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/unicode_text.h"
+#include "text/unicode_text.h"
 #include "figures/base/label_text.h"
 #include "figures/kinds/driver_figures.h"
 #include "figures/resolve_inputs.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "coerce/coerce_input.h"
-#include "engine/unicode_text.h"
+#include "text/unicode_text.h"
 #include "figures/base/join_text.h"
 #include "figures/base/label_text.h"
 #include "figures/base/number_text.h"

@@ -1,6 +1,6 @@
 #include "figures/svg/xml_escape.h"
 
-#include "engine/unicode_text.h"
+#include "text/unicode_text.h"
 
 namespace ov::figures {
 
