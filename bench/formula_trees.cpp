@@ -24,11 +24,11 @@ const ov::Bindings kBindings{{"Q", 100}, {"u", 4}, {"sy", 35}, {"sz", 18},
                              {"y", 10},  {"z", 0}, {"H", 50}};
 
 ov::ExprNode plume() {
-    return ov::read_expr_node(ov::read_json(kPlume).value).value();
+    return ov::read_expr_node(ov::read_json(kPlume).value()).value();
 }
 
 void BM_ReadExprNode(benchmark::State& state) {
-    const ov::JsonValue doc = ov::read_json(kPlume).value;
+    const ov::JsonValue doc = ov::read_json(kPlume).value();
     for (auto _ : state) benchmark::DoNotOptimize(ov::read_expr_node(doc));
 }
 BENCHMARK(BM_ReadExprNode);

@@ -46,7 +46,7 @@ const std::string& document() {
 void BM_JsonRead(benchmark::State& state) {
     const std::string& text = document();
     for (auto _ : state) {
-        ov::JsonReadResult r = ov::read_json(text);
+        ov::Checked<ov::JsonValue> r = ov::read_json(text);
         benchmark::DoNotOptimize(r);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
@@ -55,7 +55,7 @@ void BM_JsonRead(benchmark::State& state) {
 BENCHMARK(BM_JsonRead)->Unit(benchmark::kMillisecond);
 
 void BM_JsonWrite(benchmark::State& state) {
-    const ov::JsonValue value = ov::read_json(document()).value;
+    const ov::JsonValue value = ov::read_json(document()).value();
     std::size_t size = 0;
     for (auto _ : state) {
         std::string text = ov::write_json(value);
@@ -67,7 +67,7 @@ void BM_JsonWrite(benchmark::State& state) {
 BENCHMARK(BM_JsonWrite)->Unit(benchmark::kMillisecond);
 
 void BM_JsonCopy(benchmark::State& state) {
-    const ov::JsonValue value = ov::read_json(document()).value;
+    const ov::JsonValue value = ov::read_json(document()).value();
     for (auto _ : state) {
         ov::JsonValue copy = value;
         benchmark::DoNotOptimize(copy);

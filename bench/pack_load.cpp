@@ -10,8 +10,8 @@ namespace {
 void BM_LoadBuiltInPack(benchmark::State& state) {
     std::string_view text = enveng::embedded_pack();
     for (auto _ : state) {
-        ov::PackLoad loaded = ov::load_pack(text);
-        if (!loaded.model) state.SkipWithError(loaded.error.c_str());
+        ov::Checked<ov::Model> loaded = ov::load_pack(text);
+        if (!loaded) state.SkipWithError(loaded.message().c_str());
         benchmark::DoNotOptimize(loaded);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));

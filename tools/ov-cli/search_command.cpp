@@ -23,10 +23,10 @@ struct SearchLine {
 };
 
 SearchLine read_search_line(const std::string& line) {
-    ov::JsonReadResult json = ov::read_json(line);
-    const ov::JsonValue* query = json.ok() ? json.value.find("query") : nullptr;
+    ov::Checked<ov::JsonValue> json = ov::read_json(line);
+    const ov::JsonValue* query = json.ok() ? json.value().find("query") : nullptr;
     if (!query || !query->is_string()) return {line, kDefaultLimit};
-    const ov::JsonValue* limit = json.value.find("limit");
+    const ov::JsonValue* limit = json.value().find("limit");
     if (!limit) return {query->as_string(), kDefaultLimit};
     const std::optional<std::int64_t> n = limit->is_number() ? limit->as_int64() : std::nullopt;
     if (!n || *n < 0) return {query->as_string(), std::nullopt};

@@ -50,10 +50,10 @@ void check_stated(const CapabilityDecl& cap, const KindTable& kinds, std::string
             error("\"" + std::string(q) + "\" states '" + symbol + "', which is not an input");
             continue;
         }
-        std::string problem = engine_reading_problem(*input, kinds, value);
-        if (!problem.empty())
+        ov::Checked<ov::TypedInput> read = engine_reading(*input, kinds, value);
+        if (!read)
             error("\"" + std::string(q) + "\": the engine cannot read " + symbol + " = '" +
-                  value.text + "': " + problem);
+                  value.text + "': " + read.message());
     }
     for (const InputDecl& input : cap.inputs) {
         if (!input.required) continue;
@@ -66,33 +66,20 @@ void check_stated(const CapabilityDecl& cap, const KindTable& kinds, std::string
 
 }  // namespace
 
-StatedReading read_stated_inputs(const CapabilityDecl& cap, const KindTable& kinds,
-                                 std::string_view question) {
-    StatedReading out;
+ov::Checked<StatedInputs> read_stated_inputs(const CapabilityDecl& cap, const KindTable& kinds,
+                                             std::string_view question) {
+    StatedInputs inputs;
     QuestionText parsed = read_question(question);
-    if (parsed.statements.empty()) {
-        out.error = "no statement \"symbol = value\" to read";
-        return out;
-    }
+    if (parsed.statements.empty()) return ov::Failure{"no statement \"symbol = value\" to read"};
     for (const Statement& s : parsed.statements) {
         const InputDecl* input = cap.input(s.name);
-        if (input == nullptr) {
-            out.error = "'" + s.name + "' is not an input";
-            return out;
-        }
-        DerivedValue value = derive_stated_value(*input, kinds, s.value);
-        if (!value.value) {
-            out.error = value.error;
-            return out;
-        }
-        for (const auto& [symbol, v] : out.inputs)
-            if (symbol == s.name) {
-                out.error = "'" + s.name + "' is stated twice";
-                return out;
-            }
-        out.inputs.emplace_back(s.name, *value.value);
+        if (input == nullptr) return ov::Failure{"'" + s.name + "' is not an input"};
+        OV_TRY(value, derive_stated_value(*input, kinds, s.value));
+        for (const auto& [symbol, v] : inputs)
+            if (symbol == s.name) return ov::Failure{"'" + s.name + "' is stated twice"};
+        inputs.emplace_back(s.name, value);
     }
-    return out;
+    return inputs;
 }
 
 CapabilityForms build_capability_forms(const CapabilityDecl& cap, const KindTable& kinds,
@@ -148,11 +135,12 @@ CapabilityForms build_capability_forms(const CapabilityDecl& cap, const KindTabl
             if (given != cap.stated_inputs.end()) {
                 form.inputs = given->second;
             } else {
-                StatedReading reading = read_stated_inputs(cap, kinds, form.q);
-                if (!reading.error.empty())
-                    error("\"" + form.q + "\": " + reading.error +
+                ov::Checked<StatedInputs> reading = read_stated_inputs(cap, kinds, form.q);
+                if (reading)
+                    form.inputs = std::move(reading).value();
+                else
+                    error("\"" + form.q + "\": " + reading.message() +
                           " (give its inputs in stated_inputs)");
-                form.inputs = reading.inputs;
             }
             check_stated(cap, kinds, form.q, form.inputs, error);
             form.checks = question_checks(cap, kinds, form.q, form.inputs);
@@ -171,14 +159,14 @@ CapabilityForms build_capability_forms(const CapabilityDecl& cap, const KindTabl
         out.forms.push_back(std::move(form));
     }
 
-    DerivedExample example = derive_structured_example(cap, kinds, out.forms[0].inputs);
-    if (!example.error.empty()) {
-        error("structured example: " + example.error);
-    } else if (example.text != cap.structured_example) {
+    ov::Checked<std::string> example = derive_structured_example(cap, kinds, out.forms[0].inputs);
+    if (!example) {
+        error("structured example: " + example.message());
+    } else if (*example != cap.structured_example) {
         error("the structured example \"" + cap.structured_example +
-              "\" differs from the one the first template gives: \"" + example.text + "\"");
+              "\" differs from the one the first template gives: \"" + *example + "\"");
     }
-    out.structured_example = example.text;
+    if (example) out.structured_example = std::move(example).value();
     return out;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "declarations.h"
+#include "lib/checked.h"
 #include "question_checks.h"
 
 namespace packgen {
@@ -35,11 +36,7 @@ CapabilityForms build_capability_forms(const CapabilityDecl& cap, const KindTabl
 
 // The inputs that a SOLVED question states, read from its statements; an error names the first
 // statement that does not give one.
-struct StatedReading {
-    StatedInputs inputs;
-    std::string error;
-};
-StatedReading read_stated_inputs(const CapabilityDecl& cap, const KindTable& kinds,
-                                 std::string_view question);
+ov::Checked<StatedInputs> read_stated_inputs(const CapabilityDecl& cap, const KindTable& kinds,
+                                             std::string_view question);
 
 }  // namespace packgen

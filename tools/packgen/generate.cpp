@@ -9,6 +9,7 @@
 
 #include "capability_forms.h"
 #include "dispatch_rows.h"
+#include "input_json.h"
 #include "json_source.h"
 #include "pack_figures.h"
 #include "pack_writer.h"
@@ -40,19 +41,7 @@ ov::JsonValue texts_json(const std::vector<std::string>& texts) {
 
 ov::JsonValue procedure_json(const CapabilityDecl& cap, const CapabilityForms& forms) {
     ov::JsonValue inputs = ov::JsonValue::array();
-    for (const InputDecl& in : cap.inputs) {
-        ov::JsonValue v = ov::JsonValue::object({{"choices", texts_json(in.choices)},
-                                                 {"kind", in.kind},
-                                                 {"meaning", in.meaning},
-                                                 {"required", in.required},
-                                                 {"symbol", in.symbol},
-                                                 {"type", in.type}});
-        if (!in.min.empty()) v.set("min", ov::JsonValue::number_text(in.min));
-        if (!in.max.empty()) v.set("max", ov::JsonValue::number_text(in.max));
-        if (in.min_length) v.set("min_length", *in.min_length);
-        if (in.max_length) v.set("max_length", *in.max_length);
-        inputs.push_back(std::move(v));
-    }
+    for (const InputDecl& in : cap.inputs) inputs.push_back(input_json(in));
     ov::JsonValue outputs = ov::JsonValue::array();
     for (const OutputDecl& out : cap.outputs)
         outputs.push_back(ov::JsonValue::object({{"expr", nullptr},
@@ -200,12 +189,12 @@ Generated generate_pack(const SourceSet& sources, const GenerateOptions& options
     pack.set("skipped", ov::JsonValue::array());
     pack.set("terms", tables["terms.json"]);
 
-    PackText text = write_pack_text(pack);
-    if (!text.error.empty()) {
-        errors.push_back("model-pack.json: " + text.error);
+    ov::Checked<std::string> text = write_pack_text(pack);
+    if (!text) {
+        errors.push_back("model-pack.json: " + text.message());
         return out;
     }
-    out.pack = std::move(text.text) + "\n";
+    out.pack = std::move(text).value() + "\n";
     out.dispatch_rows = write_dispatch_rows(sorted);
     out.figures = describe_pack_figures(content);
     return out;

@@ -6,12 +6,12 @@ namespace packgen {
 
 std::optional<ov::JsonValue> parse_source_json(const std::string& file, std::string_view text,
                                                std::vector<std::string>& errors) {
-    ov::JsonReadResult r = ov::read_json(text);
+    ov::Checked<ov::JsonValue> r = ov::read_json(text);
     if (!r.ok()) {
-        errors.push_back(file + ": " + r.error);
+        errors.push_back(file + ": " + r.message());
         return std::nullopt;
     }
-    return std::move(r.value);
+    return std::move(r.value());
 }
 
 }  // namespace packgen

@@ -85,11 +85,11 @@ struct Writer {
 
 }  // namespace
 
-PackText write_pack_text(const ov::JsonValue& value) {
+ov::Checked<std::string> write_pack_text(const ov::JsonValue& value) {
     Writer w;
     w.value(value);
-    if (!w.error.empty()) return {{}, w.error};
-    return {std::move(w.out), {}};
+    if (!w.error.empty()) return ov::Failure{std::move(w.error)};
+    return std::move(w.out);
 }
 
 }  // namespace packgen

@@ -4,14 +4,11 @@
 #include <string>
 
 #include "json/json_value.h"
+#include "lib/checked.h"
 
 namespace packgen {
 
-struct PackText {
-    std::string text;
-    std::string error;  // a string with a character outside printable ASCII
-};
-
-PackText write_pack_text(const ov::JsonValue& value);
+// The text, or the error of a string with a character outside printable ASCII.
+ov::Checked<std::string> write_pack_text(const ov::JsonValue& value);
 
 }  // namespace packgen

@@ -68,16 +68,16 @@ std::vector<QuestionCheck> question_checks(const CapabilityDecl& cap, const Kind
         auto stated = std::find_if(inputs.begin(), inputs.end(),
                                    [&](const auto& entry) { return entry.first == s.name; });
         if (stated == inputs.end()) continue;
-        DerivedValue original = derive_stated_value(*input, kinds, s.value);
-        if (!original.value || !(*original.value == stated->second)) continue;
+        ov::Checked<StatedValue> original = derive_stated_value(*input, kinds, s.value);
+        if (!original || !(*original == stated->second)) continue;
         auto [start, length] = changed_number_span(s.value);
         if (length == 0) continue;
         std::string_view before = std::string_view(s.value).substr(start, length);
         std::string after = bump_significant_digit(before);
         std::string value = s.value;
         value.replace(start, length, after);
-        DerivedValue changed = derive_stated_value(*input, kinds, value);
-        if (!changed.value) continue;
+        ov::Checked<StatedValue> changed = derive_stated_value(*input, kinds, value);
+        if (!changed) continue;
         QuestionCheck check;
         check.q = std::string(question.substr(0, s.value_pos)) + value +
                   std::string(question.substr(s.value_pos + s.value.size()));
@@ -85,7 +85,7 @@ std::vector<QuestionCheck> question_checks(const CapabilityDecl& cap, const Kind
         check.changed = s.name;
         check.relative_change = relative_change(before, after);
         for (auto& [symbol, v] : check.inputs)
-            if (symbol == s.name) v = *changed.value;
+            if (symbol == s.name) v = *changed;
         checks.push_back(std::move(check));
     }
     return checks;

@@ -235,11 +235,10 @@ KindTable read_kinds(const ov::JsonValue& doc, std::vector<std::string>& errors)
             r.error("'difference' is not true or false");
         else
             kind.difference = difference->as_bool();
-        ov::UnitResult unit = ov::parse_unit(kind.unit);
-        if (!unit.unit)
-            r.error("the unit '" + kind.unit + "' does not read: " + unit.error);
-        else if (!(unit.unit->dim == kind.dim) || unit.unit->factor != 1.0 ||
-                 unit.unit->offset != 0.0)
+        ov::Checked<ov::Unit> unit = ov::parse_unit(kind.unit);
+        if (!unit)
+            r.error("the unit '" + kind.unit + "' does not read: " + unit.message());
+        else if (!(unit->dim == kind.dim) || unit->factor != 1.0 || unit->offset != 0.0)
             r.error("the unit '" + kind.unit + "' is not the SI unit of that dimension");
         kinds[m.key] = std::move(kind);
     }
@@ -283,7 +282,7 @@ void check_terms(const ov::JsonValue& doc, std::vector<std::string>& errors) {
             e.allow_only({"kind", "phrase", "role", "unit", "value"});
             for (std::string_view name : {"kind", "phrase", "role"}) e.text(name);
             std::string unit = e.text("unit");
-            if (!ov::parse_unit(unit).unit) e.error("the unit '" + unit + "' does not read");
+            if (!ov::parse_unit(unit).ok()) e.error("the unit '" + unit + "' does not read");
             if (e.number("value").empty()) e.error("an implied entry without a number value");
         }
     const ov::JsonValue* kind_tags = r.get("kind_tags");

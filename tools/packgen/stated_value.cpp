@@ -3,11 +3,13 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/read_input.h"
+#include "input_json.h"
 #include "num/json_float_text.h"
-#include "num/parse_float_text.h"
 #include "num/read_decimal.h"
+#include "pack/model.h"
+#include "pack/pack_fields.h"
 #include "question_text.h"
-#include "units/parse_unit.h"
 
 namespace packgen {
 namespace {
@@ -74,47 +76,14 @@ bool is_integer_text(std::string_view t) {
     return true;
 }
 
-DerivedValue fail(std::string error) {
-    return {std::nullopt, std::move(error)};
+ov::Failure fail(std::string error) {
+    return {std::move(error)};
 }
-DerivedValue number(std::string text) {
-    return {StatedValue{true, std::move(text)}, {}};
+StatedValue number(std::string text) {
+    return StatedValue{true, std::move(text)};
 }
-DerivedValue text(std::string text) {
-    return {StatedValue{false, std::move(text)}, {}};
-}
-
-// The engine's reading of a number with a unit: the number, and the unit text (empty for the
-// kind's own unit).
-struct QuantityText {
-    double number;
-    std::string unit;
-};
-
-std::optional<QuantityText> read_quantity_text(std::string_view t) {
-    t = trim(t);
-    std::size_t n = leading_number_length(t);
-    if (n == 0) return std::nullopt;
-    std::optional<double> x = ov::read_decimal(t.substr(0, n));
-    if (!x) return std::nullopt;
-    return QuantityText{*x, std::string(trim(t.substr(n)))};
-}
-
-// The engine's reading of a bare number given as text: white space removed, a fraction "a/b",
-// or a plain number without letters.
-std::optional<double> read_plain_number_text(std::string_view t) {
-    std::string s;
-    for (char c : t)
-        if (!is_space(c)) s += c;
-    if (s.empty()) return std::nullopt;
-    std::size_t slash = s.find('/');
-    if (slash != std::string::npos) {
-        std::optional<double> a = ov::read_decimal(std::string_view(s).substr(0, slash));
-        std::optional<double> b = ov::read_decimal(std::string_view(s).substr(slash + 1));
-        if (!a || !b || *b == 0.0) return std::nullopt;
-        return *a / *b;
-    }
-    return ov::read_decimal(s);
+StatedValue text(std::string text) {
+    return StatedValue{false, std::move(text)};
 }
 
 }  // namespace
@@ -143,8 +112,8 @@ std::string engine_unit_spelling(std::string_view unit) {
     return out;
 }
 
-DerivedValue derive_stated_value(const InputDecl& input, const KindTable& kinds,
-                                 std::string_view value) {
+ov::Checked<StatedValue> derive_stated_value(const InputDecl& input, const KindTable& kinds,
+                                             std::string_view value) {
     value = trim(value);
     const std::string& type = input.type;
     if (type == "choice") {
@@ -185,75 +154,18 @@ DerivedValue derive_stated_value(const InputDecl& input, const KindTable& kinds,
     return number(*json);
 }
 
-std::optional<std::vector<double>> list_entries(std::string_view t) {
-    t = trim(t);
-    if (t.size() >= 2 && t.front() == '[' && t.back() == ']') t = t.substr(1, t.size() - 2);
-    std::vector<double> out;
-    std::size_t i = 0;
-    while (i < t.size()) {
-        while (i < t.size() && (t[i] == ',' || t[i] == ';' || is_space(t[i]))) ++i;
-        std::size_t j = i;
-        while (j < t.size() && t[j] != ',' && t[j] != ';' && !is_space(t[j])) ++j;
-        if (j == i) break;
-        std::optional<double> x = ov::parse_float_text(t.substr(i, j - i));
-        if (!x || !std::isfinite(*x)) return std::nullopt;
-        out.push_back(*x);
-        i = j;
-    }
-    return out;
-}
-
-std::string engine_reading_problem(const InputDecl& input, const KindTable& kinds,
-                                   const StatedValue& value) {
-    const std::string& type = input.type;
-    if (type == "choice") {
-        for (const std::string& choice : input.choices)
-            if (lower(choice) == lower(trim(value.text))) return {};
-        return "not one of the choices";
-    }
-    if (type == "text") return value.is_number ? "a number for a text input" : "";
-    if (type == "vector") {
-        if (value.is_number) return "a number for a list input";
-        std::optional<std::vector<double>> entries = list_entries(value.text);
-        if (!entries) return "a list entry that is not a finite number";
-        if (input.min_length && entries->size() < *input.min_length) return "too few list entries";
-        if (input.max_length && entries->size() > *input.max_length) return "too many list entries";
-        return {};
-    }
-    if (type == "integer") {
-        if (!is_integer_text(trim(value.text))) return "not a whole number";
-        std::optional<double> x = ov::read_decimal(trim(value.text));
-        std::optional<double> lo = ov::read_decimal(input.min);
-        std::optional<double> hi = ov::read_decimal(input.max);
-        if (lo && *x < *lo) return "below the least allowed value " + input.min;
-        if (hi && *x > *hi) return "above the largest allowed value " + input.max;
-        return {};
-    }
-    if (value.is_number) return {};
-    if (!is_quantity(input, kinds))
-        return read_plain_number_text(value.text) ? "" : "not a bare number";
-    std::optional<QuantityText> q = read_quantity_text(value.text);
-    if (!q) return "not a number with a unit";
-    const KindInfo& kind = kinds.find(input.kind)->second;
-    ov::UnitResult unit = ov::parse_unit(q->unit.empty() ? kind.unit : q->unit);
-    if (!unit.unit) return "the unit '" + q->unit + "' does not read (" + unit.error + ")";
-    if (!(unit.unit->dim == kind.dim))
-        return "the unit '" + q->unit + "' is not a unit of " + input.kind;
-    return {};
-}
-
-std::optional<double> stated_si_value(const InputDecl& input, const KindTable& kinds,
-                                      const StatedValue& value) {
-    if (!is_quantity(input, kinds)) {
-        if (value.is_number) return ov::read_decimal(value.text);
-        return read_plain_number_text(value.text);
-    }
-    const KindInfo& kind = kinds.find(input.kind)->second;
-    std::optional<QuantityText> q = read_quantity_text(value.text);
-    if (!q) return std::nullopt;
-    ov::UnitResult unit = ov::parse_unit(q->unit.empty() ? kind.unit : q->unit);
-    if (!unit.unit || !(unit.unit->dim == kind.dim)) return std::nullopt;
-    return q->number * unit.unit->factor + (kind.difference ? 0.0 : unit.unit->offset);
+ov::Checked<ov::TypedInput> engine_reading(const InputDecl& input, const KindTable& kinds,
+                                           const StatedValue& value) {
+    // The declaration as the pack carries it and the loader reads it, with its one kind.
+    const ov::InputSpec spec = ov::read_input_spec(input_json(input));
+    ov::StringMap<ov::Kind> engine_kinds;
+    if (auto kind = kinds.find(input.kind); kind != kinds.end())
+        engine_kinds[input.kind] =
+            ov::Kind{input.kind, kind->second.unit, kind->second.dim, kind->second.difference};
+    const ov::InputValue given =
+        value.is_number ? ov::input_value_from_json(ov::JsonValue::number_text(value.text))
+                        : ov::InputValue::make_text(value.text);
+    return ov::read_input_value(spec, engine_kinds, /*native=*/true, given);
 }
 
 }  // namespace packgen

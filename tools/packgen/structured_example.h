@@ -10,15 +10,13 @@
 #include <string>
 
 #include "declarations.h"
+#include "lib/checked.h"
 
 namespace packgen {
 
-struct DerivedExample {
-    std::string text;
-    std::string error;  // set when a required input has no usable value in the template
-};
-
-DerivedExample derive_structured_example(const CapabilityDecl& cap, const KindTable& kinds,
-                                         const StatedInputs& first_template);
+// The text, or why a required input has no usable value in the template.
+ov::Checked<std::string> derive_structured_example(const CapabilityDecl& cap,
+                                                   const KindTable& kinds,
+                                                   const StatedInputs& first_template);
 
 }  // namespace packgen

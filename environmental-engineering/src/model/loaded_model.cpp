@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "model/embedded_pack.h"
 #include "lib/fatal.h"
-#include "pack/load_pack.h"
 #include "model/dispatch.h"
+#include "model/embedded_pack.h"
+#include "pack/load_pack.h"
 #include "py/error.h"
 
 namespace enveng {
@@ -22,9 +22,9 @@ std::string quoted(const std::string& text) {
 }  // namespace
 
 ov::Model init_loaded_model() {
-    ov::PackLoad load = ov::load_pack(embedded_pack());
-    if (!load.model) ov::fatal_stop("the bundled model data is valid: " + quoted(load.error));
-    ov::Model model = std::move(*load.model);
+    ov::Checked<ov::Model> load = ov::load_pack(embedded_pack());
+    if (!load) ov::fatal_stop("the bundled model data is valid: " + quoted(load.message()));
+    ov::Model model = std::move(*load);
     model.native_hook = dispatch_native;
     return model;
 }

@@ -57,9 +57,9 @@ std::optional<WorkedExample> read_worked_example(std::string_view text) {
                 end = text.find(", ");
                 if (end == std::string_view::npos) end = text.size();
             }
-            ov::JsonReadResult json = ov::read_json(text.substr(0, end));
+            ov::Checked<ov::JsonValue> json = ov::read_json(text.substr(0, end));
             if (!json.ok()) return std::nullopt;
-            call.inputs.emplace_back(name, ov::input_value_from_json(json.value));
+            call.inputs.emplace_back(name, ov::input_value_from_json(json.value()));
         }
         text.remove_prefix(end);
     }

@@ -19,11 +19,11 @@ using cli_test::CliRun;
 using cli_test::run_cli;
 
 std::vector<std::string> keys(const std::string& line) {
-    const ov::JsonReadResult json = ov::read_json(line);
-    EXPECT_TRUE(json.ok() && json.value.is_array()) << line;
+    const ov::Checked<ov::JsonValue> json = ov::read_json(line);
+    EXPECT_TRUE(json.ok() && json.value().is_array()) << line;
     std::vector<std::string> out;
-    if (!json.value.is_array()) return out;
-    for (const ov::JsonValue& hit : json.value.as_array())
+    if (!json.value().is_array()) return out;
+    for (const ov::JsonValue& hit : json.value().as_array())
         out.push_back(hit.find("key")->as_string());
     return out;
 }
@@ -66,9 +66,9 @@ TEST(OvCliSearch, EachNameFindsItsCapability) {
     std::ifstream file(std::string(source) + "/data/model-pack.json", std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
-    const ov::JsonReadResult pack = ov::read_json(text.str());
-    ASSERT_TRUE(pack.ok()) << pack.error;
-    const ov::JsonArray& procedures = pack.value.find("procedures")->as_array();
+    const ov::Checked<ov::JsonValue> pack = ov::read_json(text.str());
+    ASSERT_TRUE(pack.ok()) << pack.message();
+    const ov::JsonArray& procedures = pack.value().find("procedures")->as_array();
     ASSERT_EQ(procedures.size(), 99u);
 
     std::string input;

@@ -43,12 +43,12 @@ std::vector<enveng::WorkedExample> worked_examples() {
 // The desktop's order on one thread: solve, remember, figures.
 ov::JsonValue desktop_figures(const std::string& request_text) {
     const ov::Model& model = enveng::loaded_model();
-    const ov::JsonValue request = ov::read_json(request_text).value;
+    const ov::JsonValue request = ov::read_json(request_text).value();
     const ov::Request read = ov::read_request(request_text).request.value();
     const std::uint64_t before = ov::work_counter();
     const ov::Answer answer = ov::solve(model, read.key, read.inputs, read.target);
     ov::figures::remember_last_answer(request, answer, ov::work_counter() - before);
-    return ov::read_json(ov::figures::figures_json(model, request_text)).value;
+    return ov::read_json(ov::figures::figures_json(model, request_text)).value();
 }
 
 std::string slug_of(std::string key) {
@@ -108,9 +108,9 @@ TEST(WorkedExampleFigures, OvCliFiguresAnswersEveryExample) {
     ASSERT_EQ(replies.size(), calls.size());
     for (std::size_t i = 0; i < calls.size(); ++i) {
         SCOPED_TRACE(calls[i].key);
-        const ov::JsonReadResult reply = ov::read_json(replies[i]);
+        const ov::Checked<ov::JsonValue> reply = ov::read_json(replies[i]);
         ASSERT_TRUE(reply.ok()) << replies[i];
-        check_figures(calls[i].key, reply.value);
+        check_figures(calls[i].key, reply.value());
     }
 }
 
@@ -127,7 +127,7 @@ TEST(WorkedExampleFigures, BudgetZeroWithoutARememberedAnswer) {
             ov::figures::figures_json(
                 enveng::loaded_model(),
                 R"({"key":"enveng_detention_time","inputs":{"V":"1000 m^3","Q":"0.138889 m^3/s"},"budget":0})"))
-            .value;
+            .value();
     ASSERT_EQ(figures.size(), 1u);
     const ov::JsonValue& f = *figures.item(0);
     EXPECT_EQ(f.find("slug")->as_string(), "enveng-detention-time-live-1");

@@ -42,27 +42,27 @@ TEST(EmbeddedPack, IsOneSortedAsciiLine) {
         ASSERT_GE(static_cast<unsigned char>(c), 0x20);
         ASSERT_LT(static_cast<unsigned char>(c), 0x7f);
     }
-    ov::JsonReadResult doc = ov::read_json(text);
-    ASSERT_TRUE(doc.ok()) << doc.error;
+    ov::Checked<ov::JsonValue> doc = ov::read_json(text);
+    ASSERT_TRUE(doc.ok()) << doc.message();
     // Writing the tree again in the pack's form (keys sorted, ", " and ": ") gives the same text.
-    packgen::PackText again = packgen::write_pack_text(doc.value);
-    ASSERT_TRUE(again.error.empty());
-    EXPECT_TRUE(again.text == text);
+    ov::Checked<std::string> again = packgen::write_pack_text(doc.value());
+    ASSERT_TRUE(again.ok()) << again.message();
+    EXPECT_TRUE(*again == text);
 
     std::vector<std::string> keys;
-    for (const ov::JsonMember& m : doc.value.as_object()) keys.push_back(m.key);
+    for (const ov::JsonMember& m : doc.value().as_object()) keys.push_back(m.key);
     EXPECT_EQ(keys,
               (std::vector<std::string>{"distribution", "forms", "kinds", "labels", "model",
                                         "procedures", "relations", "skipped", "terms", "version"}));
-    EXPECT_EQ(doc.value.find("model")->as_string(), "environmental_engineering");
-    EXPECT_EQ(doc.value.find("distribution")->as_string(), "environmental-engineering-orvane");
-    EXPECT_EQ(doc.value.find("version")->as_string(), "1.0.0");
+    EXPECT_EQ(doc.value().find("model")->as_string(), "environmental_engineering");
+    EXPECT_EQ(doc.value().find("distribution")->as_string(), "environmental-engineering-orvane");
+    EXPECT_EQ(doc.value().find("version")->as_string(), "1.0.0");
 }
 
 TEST(EmbeddedPack, DispatchRowsFollowTheProcedures) {
-    ov::JsonReadResult doc = ov::read_json(enveng::embedded_pack());
+    ov::Checked<ov::JsonValue> doc = ov::read_json(enveng::embedded_pack());
     ASSERT_TRUE(doc.ok());
-    const ov::JsonArray& procedures = doc.value.find("procedures")->as_array();
+    const ov::JsonArray& procedures = doc.value().find("procedures")->as_array();
     const std::vector<Row>& rows = dispatch_rows();
     ASSERT_EQ(rows.size(), procedures.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -55,12 +55,14 @@ TEST(PackForms, StatedValuesAreWrittenAsTheEngineReadsThem) {
     packgen::KindTable kinds = fixture_kinds();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.written);
-        packgen::DerivedValue v =
+        ov::Checked<packgen::StatedValue> v =
             packgen::derive_stated_value(input(c.kind, c.type), kinds, c.written);
-        ASSERT_TRUE(v.value.has_value()) << v.error;
-        EXPECT_EQ(v.value->is_number, c.is_number);
-        EXPECT_EQ(v.value->text, c.stated);
-        EXPECT_EQ(packgen::engine_reading_problem(input(c.kind, c.type), kinds, *v.value), "");
+        ASSERT_TRUE(v.ok()) << v.message();
+        EXPECT_EQ(v->is_number, c.is_number);
+        EXPECT_EQ(v->text, c.stated);
+        ov::Checked<ov::TypedInput> read =
+            packgen::engine_reading(input(c.kind, c.type), kinds, *v);
+        EXPECT_TRUE(read.ok()) << read.message();
     }
     const Case refused[] = {
         {"km", "length", "number", false, ""},      {"5 + 3", "number", "number", false, ""},
@@ -69,7 +71,7 @@ TEST(PackForms, StatedValuesAreWrittenAsTheEngineReadsThem) {
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.written);
-        EXPECT_FALSE(packgen::derive_stated_value(input(c.kind, c.type), kinds, c.written).value);
+        EXPECT_FALSE(packgen::derive_stated_value(input(c.kind, c.type), kinds, c.written).ok());
     }
 }
 
@@ -88,9 +90,9 @@ ov::JsonValue fixture_forms() {
     options.check_figures = false;
     packgen::Generated g = packgen::generate_pack(pack_test::fixture_sources(), options);
     EXPECT_TRUE(g.errors.empty());
-    ov::JsonReadResult doc = ov::read_json(g.pack);
+    ov::Checked<ov::JsonValue> doc = ov::read_json(g.pack);
     EXPECT_TRUE(doc.ok());
-    return *doc.value.find("forms");
+    return *doc.value().find("forms");
 }
 
 TEST(PackForms, QuestionsFollowTheRule) {

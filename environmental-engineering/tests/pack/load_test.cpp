@@ -7,9 +7,9 @@
 namespace {
 
 TEST(PackLoad, BuiltInPackLoads) {
-    ov::PackLoad loaded = ov::load_pack(enveng::embedded_pack());
-    ASSERT_TRUE(loaded.model.has_value()) << loaded.error;
-    const ov::Model& m = *loaded.model;
+    ov::Checked<ov::Model> loaded = ov::load_pack(enveng::embedded_pack());
+    ASSERT_TRUE(loaded.ok()) << loaded.message();
+    const ov::Model& m = *loaded;
     EXPECT_EQ(m.model, "environmental_engineering");
     EXPECT_EQ(m.distribution, "environmental-engineering-orvane");
     EXPECT_EQ(m.version, "1.0.0");
@@ -24,9 +24,9 @@ TEST(PackLoad, BuiltInPackLoads) {
 }
 
 TEST(PackLoad, DeclarationsReadAsDeclared) {
-    ov::PackLoad loaded = ov::load_pack(enveng::embedded_pack());
-    ASSERT_TRUE(loaded.model.has_value()) << loaded.error;
-    const ov::Model& m = *loaded.model;
+    ov::Checked<ov::Model> loaded = ov::load_pack(enveng::embedded_pack());
+    ASSERT_TRUE(loaded.ok()) << loaded.message();
+    const ov::Model& m = *loaded;
     std::size_t optional = 0;
     for (const ov::Capability& cap : m.procedures) {
         SCOPED_TRACE(cap.key);

@@ -53,9 +53,9 @@ TEST(WorkedExamples, OvCliAnswersEveryExample) {
     const std::vector<std::string> replies = harness::ov_cli_solve(lines);
     ASSERT_EQ(replies.size(), calls.size());
     for (std::size_t i = 0; i < calls.size(); ++i) {
-        const ov::JsonReadResult reply = ov::read_json(replies[i]);
+        const ov::Checked<ov::JsonValue> reply = ov::read_json(replies[i]);
         ASSERT_TRUE(reply.ok()) << replies[i];
-        EXPECT_EQ(reply.value.find("outcome")->as_string(), expected_outcome(calls[i].key))
+        EXPECT_EQ(reply.value().find("outcome")->as_string(), expected_outcome(calls[i].key))
             << lines[i] << " -> " << replies[i];
     }
 }

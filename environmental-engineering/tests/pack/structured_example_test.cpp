@@ -7,33 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "coerce/coerce_input.h"
 #include "engine/quantity_reading.h"
+#include "engine/read_input.h"
 #include "engine/request.h"
 #include "json/json_read.h"
 #include "model/embedded_pack.h"
 #include "model/worked_example.h"
 #include "pack/load_pack.h"
-#include "units/parse_unit.h"
 
 namespace {
 
-// Why the engine would refuse `value` for `spec`, or an empty text: numbers as the number road
-// of solve reads them, every other type through the engine's own coercion.
-std::string reading_problem(const ov::Model& m, const ov::InputSpec& spec,
-                            const ov::InputValue& value) {
-    if (spec.type != "number") {
-        ov::CoerceResult r = ov::coerce_input(spec, value);
-        return r.ok() ? "" : (r.mismatch() ? "a value of another type" : r.message);
-    }
-    const ov::Kind* kind = ov::find_kind(m, spec.kind);
-    if (kind == nullptr) return ov::read_plain_number(value) ? "" : "not a bare number";
-    std::optional<ov::QuantityText> q = ov::read_quantity_value(value, kind->unit);
-    if (!q) return "not a number with a unit";
-    ov::UnitResult unit = ov::parse_unit(q->unit);
-    if (!unit.unit) return "the unit '" + q->unit + "' does not read";
-    if (!(unit.unit->dim == kind->dim)) return "the unit '" + q->unit + "' is of another kind";
-    return {};
+// Why the engine would refuse `value` for `spec`, or an empty text.
+std::string reading_problem(const ov::Model& m, const ov::Capability& cap,
+                            const ov::InputSpec& spec, const ov::InputValue& value) {
+    ov::Checked<ov::TypedInput> read = ov::read_input_value(spec, m.kinds, cap.native, value);
+    return read ? "" : read.message();
 }
 
 const ov::InputSpec* find_input(const ov::Capability& cap, std::string_view symbol) {
@@ -43,9 +31,9 @@ const ov::InputSpec* find_input(const ov::Capability& cap, std::string_view symb
 }
 
 TEST(StructuredExamples, ReadAsCompleteRequests) {
-    ov::PackLoad loaded = ov::load_pack(enveng::embedded_pack());
-    ASSERT_TRUE(loaded.model.has_value()) << loaded.error;
-    const ov::Model& m = *loaded.model;
+    ov::Checked<ov::Model> loaded = ov::load_pack(enveng::embedded_pack());
+    ASSERT_TRUE(loaded.ok()) << loaded.message();
+    const ov::Model& m = *loaded;
     for (const ov::Capability& cap : m.procedures) {
         SCOPED_TRACE(cap.structured_example);
         std::optional<enveng::WorkedExample> call =
@@ -55,9 +43,10 @@ TEST(StructuredExamples, ReadAsCompleteRequests) {
         for (const auto& [name, value] : call->inputs) {
             const ov::InputSpec* spec = find_input(cap, name);
             ASSERT_NE(spec, nullptr) << name << " is not an input";
-            EXPECT_EQ(reading_problem(m, *spec, value), "") << name;
+            EXPECT_EQ(reading_problem(m, cap, *spec, value), "") << name;
             // The example gives quantities in the kind's own SI unit.
-            if (const ov::Kind* kind = ov::find_kind(m, spec->kind); kind && value.is_text()) {
+            if (const ov::Kind* kind = ov::find_kind(m, spec->kind.text());
+                kind && value.is_text()) {
                 EXPECT_EQ(ov::read_quantity_value(value, kind->unit)->unit, kind->unit) << name;
             }
         }
@@ -75,9 +64,9 @@ namespace {
 
 // The stated inputs of every SOLVED form are what a complete reading hands to solve.
 TEST(StatedInputs, EveryDocumentedReadingIsComplete) {
-    ov::PackLoad loaded = ov::load_pack(enveng::embedded_pack());
-    ASSERT_TRUE(loaded.model.has_value()) << loaded.error;
-    const ov::Model& m = *loaded.model;
+    ov::Checked<ov::Model> loaded = ov::load_pack(enveng::embedded_pack());
+    ASSERT_TRUE(loaded.ok()) << loaded.message();
+    const ov::Model& m = *loaded;
     std::size_t solved = 0;
     for (const ov::JsonValue& form : m.forms) {
         if (form.find("outcome")->as_string() != "SOLVED") continue;
@@ -89,7 +78,7 @@ TEST(StatedInputs, EveryDocumentedReadingIsComplete) {
         for (const ov::JsonMember& given : inputs.as_object()) {
             const ov::InputSpec* spec = find_input(*cap, given.key);
             ASSERT_NE(spec, nullptr) << given.key << " is not an input";
-            EXPECT_EQ(reading_problem(m, *spec, ov::input_value_from_json(given.value)), "")
+            EXPECT_EQ(reading_problem(m, *cap, *spec, ov::input_value_from_json(given.value)), "")
                 << given.key;
         }
         for (const ov::InputSpec& in : cap->inputs)

@@ -27,10 +27,10 @@ inline void expect_solved_through_cli(std::span<const harness::SolvedCase> cases
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const harness::SolvedCase& c = cases[i];
         SCOPED_TRACE(c.name);
-        const ov::JsonReadResult reply = ov::read_json(replies[i]);
+        const ov::Checked<ov::JsonValue> reply = ov::read_json(replies[i]);
         ASSERT_TRUE(reply.ok()) << replies[i];
-        ASSERT_EQ(reply.value.find("outcome")->as_string(), "SOLVED") << replies[i];
-        const ov::JsonArray& values = reply.value.find("values")->as_array();
+        ASSERT_EQ(reply->find("outcome")->as_string(), "SOLVED") << replies[i];
+        const ov::JsonArray& values = reply->find("values")->as_array();
         ASSERT_EQ(values.size(), c.outputs.size()) << replies[i];
         for (std::size_t j = 0; j < values.size(); ++j) {
             const ov::JsonArray& entry = values[j].as_array();

@@ -12,7 +12,7 @@ std::vector<InputDesc> input_descriptions(const Model& model, std::string_view k
             d.spec = spec;
             d.name = spec.symbol;
             d.meaning = spec.meaning;
-            d.type = spec.type.empty() ? "number" : spec.type;
+            d.type = spec.type.text().empty() ? "number" : spec.type.text();
             d.unit = unit_of_kind(model, spec.kind);
             d.choices =
                 d.type == "boolean" ? std::vector<std::string>{"true", "false"} : spec.choices;

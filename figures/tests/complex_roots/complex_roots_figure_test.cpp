@@ -51,7 +51,7 @@ class ComplexRootsTest : public ::testing::Test {
 
     FigureContext context(const char* values) const {
         FigureContext c;
-        const JsonValue object = read_json(values).value;
+        const JsonValue object = read_json(values).value();
         for (const JsonMember& m : object.as_object()) {
             c.values.push_back({m.key, "", "", m.value});
         }

@@ -33,8 +33,8 @@ class DriverTest : public ::testing::Test {
                 {{"A", JsonValue(area)}, {"cls", JsonValue(area > 4 ? "large" : "small")}});
         };
         p["t_structure"] = [](const KeywordMap&) -> std::optional<figtest::Outputs> {
-            return figtest::outputs({{"M", read_json("[[1, 2], [3, -4]]").value},
-                                     {"T", read_json(R"({"p": 1, "q": 2, "r": 3})").value},
+            return figtest::outputs({{"M", read_json("[[1, 2], [3, -4]]").value()},
+                                     {"T", read_json(R"({"p": 1, "q": 2, "r": 3})").value()},
                                      {"w", JsonValue("bcd")}});
         };
         p["t_two"] = [](const KeywordMap&) -> std::optional<figtest::Outputs> {
@@ -139,7 +139,7 @@ TEST_F(DriverTest, InputsSentenceListsTheFirstEight) {
     RequestInputs inputs = figtest::texts({{"a", "2 m"}});
     for (int i = 0; i < 7; ++i)
         inputs.emplace_back("e" + std::to_string(i), InputValue::make_integer(i));
-    inputs.emplace_back("v", InputValue::make_json(read_json("[1, 2]").value));
+    inputs.emplace_back("v", InputValue::make_json(read_json("[1, 2]").value()));
     const std::vector<Figure> figures = draw("t_many", inputs, 0);
     ASSERT_EQ(figures.size(), 1u);
     EXPECT_TRUE(figures[0].caption.ends_with(
@@ -172,7 +172,7 @@ TEST(DriverEscaping, EveryTextThatReachesADocumentIsEscaped) {
             {{R"(y<&">)", JsonValue(k * a)},
              {R"(z<&">)", JsonValue(2.0 * k * a)},
              {R"(cls<&">)", JsonValue(a * k > 2 ? R"(big<&">)" : R"(small<&">)")},
-             {R"(t<&">)", read_json(R"({"p<&\">": 1, "q<&\">": 2})").value}});
+             {R"(t<&">)", read_json(R"({"p<&\">": 1, "q<&\">": 2})").value()}});
     };
     const Model model = figtest::make_model({figtest::capability(
         "t_odd",

@@ -13,9 +13,9 @@ namespace ov::figures {
 namespace {
 
 JsonValue json(const char* text) {
-    const JsonReadResult r = read_json(text);
+    const Checked<JsonValue> r = read_json(text);
     EXPECT_TRUE(r.ok()) << text;
-    return r.value;
+    return r.value();
 }
 
 TEST(FillExplanation, PlaceholdersAndTheirEdges) {

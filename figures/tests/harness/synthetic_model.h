@@ -16,10 +16,10 @@
 #include <utility>
 #include <vector>
 
-#include "pack/native_hook.h"
 #include "engine/request.h"
 #include "json/json_value.h"
 #include "pack/model.h"
+#include "pack/native_hook.h"
 #include "py/work.h"
 #include "units/parse_unit.h"
 
@@ -134,7 +134,7 @@ inline ov::Model make_model(std::vector<ov::Capability> capabilities) {
         ov::Kind k;
         k.name = name;
         k.unit = unit;
-        k.dim = ov::parse_unit(unit).unit->dim;
+        k.dim = ov::parse_unit(unit)->dim;
         m.kinds.emplace(name, k);
     }
     m.native_hook = hook;

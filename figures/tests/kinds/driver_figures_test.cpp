@@ -102,15 +102,15 @@ TEST_F(DriverFiguresTest, ChoiceBarsNeedTwoDifferentValues) {
 
 TEST_F(DriverFiguresTest, MatrixHeatMap) {
     FigureContext context;
-    context.values = {{"K", "", "coefficients", read_json("[[1, 2]]").value},
-                      {"edges", "", "", read_json("[[1, 2], [3, 4]]").value}};
+    context.values = {{"K", "", "coefficients", read_json("[[1, 2]]").value()},
+                      {"edges", "", "", read_json("[[1, 2], [3, 4]]").value()}};
     const std::optional<FigureBody> body = matrix_heat_figure(context);
     ASSERT_TRUE(body);
     EXPECT_EQ(body->title, "The computed coefficients (1 x 2)");
     EXPECT_EQ(body->caption,
               "Each cell is one entry of K for your inputs (row by row; shade by size and sign).");
-    context.values = {{"K", "", "", read_json("[[1]]").value},
-                      {"edge_list", "", "", read_json("[[1, 2]]").value}};
+    context.values = {{"K", "", "", read_json("[[1]]").value()},
+                      {"edge_list", "", "", read_json("[[1, 2]]").value()}};
     EXPECT_FALSE(matrix_heat_figure(context));
 }
 

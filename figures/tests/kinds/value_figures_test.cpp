@@ -12,7 +12,7 @@ namespace ov::figures {
 namespace {
 
 ComputedValue value(const char* name, const char* unit, const char* meaning, const char* json) {
-    return {name, unit, meaning, read_json(json).value};
+    return {name, unit, meaning, read_json(json).value()};
 }
 
 FigureContext context_of(ComputedValues values) {

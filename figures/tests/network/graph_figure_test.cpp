@@ -50,7 +50,7 @@ class GraphFigureTest : public ::testing::Test {
     // A context built from answer values written as one JSON object, without solving.
     FigureContext context(const char* values, RequestInputs inputs) const {
         FigureContext c;
-        const JsonValue object = read_json(values).value;
+        const JsonValue object = read_json(values).value();
         for (const JsonMember& m : object.as_object()) {
             c.values.push_back({m.key, "", "", m.value});
         }
@@ -78,7 +78,7 @@ TEST_F(GraphFigureTest, RingOfThreeGolden) {
 TEST_F(GraphFigureTest, CoordinatesWeightsAndMarksGolden) {
     answer() = {{"count", JsonValue(3.0)},
                 {"nearest_node", JsonValue("1")},
-                {"load", read_json("[1.234, 12.345, 100]").value}};
+                {"load", read_json("[1.234, 12.345, 100]").value()}};
     const RequestInputs inputs = figtest::texts(
         {{"g", "0-1 2.5, 1-2 4, 2-0 0.125"}, {"xy", "0 0; 2 0; 0 1"}, {"start", "2"}});
     const std::optional<FigureBody> body =

@@ -19,7 +19,7 @@ figtest::Outputs& answer() {
 }
 
 ComputedValue value(const char* name, const char* json, const char* unit = "m") {
-    return {name, unit, "", read_json(json).value};
+    return {name, unit, "", read_json(json).value()};
 }
 
 std::string rows_text(std::size_t n) {
@@ -60,7 +60,7 @@ class PlanePointsTest : public ::testing::Test {
 };
 
 TEST_F(PlanePointsTest, VectorsWithAZeroVectorGolden) {
-    answer() = {{"r", read_json("[0.5, 0.5]").value}};
+    answer() = {{"r", read_json("[0.5, 0.5]").value()}};
     const std::optional<FigureBody> body = plane_points_figure(
         figtest::context_for(model, "t_plane", figtest::texts({{"u", "1, 0"}, {"v", "0, 0"}})));
     ASSERT_TRUE(body);

@@ -16,9 +16,9 @@ namespace ov::figures {
 namespace {
 
 JsonValue json(const std::string& text) {
-    const JsonReadResult r = read_json(text);
+    const Checked<JsonValue> r = read_json(text);
     EXPECT_TRUE(r.ok()) << text;
-    return r.value;
+    return r.value();
 }
 
 TEST(FigureRequest, InputsInBothForms) {

@@ -30,7 +30,7 @@ std::string ramp(std::size_t n, double first = 0.0, double step = 1.0) {
 // A context of answer values written as one JSON object, all without unit.
 FigureContext context(const std::string& values) {
     FigureContext c;
-    const JsonValue object = read_json(values).value;
+    const JsonValue object = read_json(values).value();
     for (const JsonMember& m : object.as_object()) {
         c.values.push_back({m.key, "", "", m.value});
     }
@@ -58,9 +58,9 @@ class SeriesFigureTest : public ::testing::Test {
 };
 
 TEST_F(SeriesFigureTest, XyPlotWithLegendGolden) {
-    answer() = {{"x", read_json("[0, 1, 2, 3, 4]").value},
-                {"y1", read_json("[0.5, 1.5, 2.5, 1.25, 0.75]").value},
-                {"y2", read_json("[-0.5, 0.25, 1, 2, 3.5]").value}};
+    answer() = {{"x", read_json("[0, 1, 2, 3, 4]").value()},
+                {"y1", read_json("[0.5, 1.5, 2.5, 1.25, 0.75]").value()},
+                {"y2", read_json("[-0.5, 0.25, 1, 2, 3.5]").value()}};
     const std::optional<FigureBody> body =
         series_figure(figtest::context_for(model, "t_series", figtest::texts({{"n", "5"}})));
     ASSERT_TRUE(body);
@@ -74,9 +74,9 @@ TEST_F(SeriesFigureTest, XyPlotWithLegendGolden) {
 }
 
 TEST_F(SeriesFigureTest, EveryEntryBarsGolden) {
-    answer() = {{"station", read_json(R"(["north", "middle reach", "south"])").value},
-                {"flow_in", read_json("[3.5, 1.25, 2]").value},
-                {"flow_out", read_json("[2.5, 0.75, 1.5]").value}};
+    answer() = {{"station", read_json(R"(["north", "middle reach", "south"])").value()},
+                {"flow_in", read_json("[3.5, 1.25, 2]").value()},
+                {"flow_out", read_json("[2.5, 0.75, 1.5]").value()}};
     const std::optional<FigureBody> body =
         series_figure(figtest::context_for(model, "t_series", figtest::texts({{"n", "3"}})));
     ASSERT_TRUE(body);

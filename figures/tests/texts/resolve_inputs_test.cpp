@@ -97,7 +97,7 @@ TEST(InputTextForm, TextFormsOfRawValues) {
     EXPECT_EQ(input_text_form(InputValue::make_integer(-12)), "-12");
     EXPECT_EQ(input_text_form(InputValue::make_float(2.0)), "2.0");
     EXPECT_EQ(input_text_form(InputValue::make_json(JsonValue(false))), "false");
-    EXPECT_EQ(input_text_form(InputValue::make_json(read_json("[1, 2]").value)), std::nullopt);
+    EXPECT_EQ(input_text_form(InputValue::make_json(read_json("[1, 2]").value())), std::nullopt);
     EXPECT_EQ(input_text_form(InputValue::make_json(JsonValue())), std::nullopt);
 }
 

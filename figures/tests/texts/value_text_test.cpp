@@ -12,7 +12,7 @@ namespace ov::figures {
 namespace {
 
 JsonValue json(const char* text) {
-    return read_json(text).value;
+    return read_json(text).value();
 }
 
 TEST(ValueText, EveryKindOfValue) {
@@ -77,7 +77,8 @@ TEST(ReadMatrix, RectangularArraysOfFiniteNumbers) {
     ASSERT_TRUE(m);
     EXPECT_EQ((*m)[1][2], 6);
     EXPECT_TRUE(read_matrix(rows_of(40, 40)));
-    const char* refused[] = {"[[1, 2, 3], [4, 5]]", "[[], [1]]", "[]", "[1, 2]", "[[1, \"a\"]]", "[[1e999]]", "{}"};
+    const char* refused[] = {"[[1, 2, 3], [4, 5]]", "[[], [1]]", "[]", "[1, 2]",
+                             "[[1, \"a\"]]",        "[[1e999]]", "{}"};
     for (const char* text : refused) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(read_matrix(json(text)));

@@ -291,7 +291,7 @@ TEST_F(TruthTableTest, AReportedAssignmentRingsItsRow) {
     // A witness of A true and C 0 over A, B and C: B is missing and counts as 0.
     FigureContext c;
     c.values = {{"sat", "", "Satisfiable", JsonValue(true)},
-                {"witness", "", "", read_json(R"({"A": true, "C": 0})").value}};
+                {"witness", "", "", read_json(R"({"A": true, "C": 0})").value()}};
     c.input_descs = input_descriptions(model, "t_sat");
     c.inputs = figtest::texts({{"f", "A and B or C"}});
     c.primary_output = "sat";

@@ -16,7 +16,7 @@ namespace {
 using nlohmann::json;
 
 // Where a reading stopped, before it becomes a message.
-struct Failure {
+struct Stop {
     std::size_t offset = 0;  // byte offset of the offending character (the end for "no more input")
     std::string description;
     bool number_overflow = false;
@@ -32,7 +32,7 @@ class TreeBuilder {
         : replaced_(replaced) {}
 
     JsonValue root;
-    std::optional<Failure> failure;
+    std::optional<Stop> failure;
     bool too_deep = false;
 
     bool null() { return add(JsonValue()); }
@@ -53,7 +53,7 @@ class TreeBuilder {
     bool start_array(std::size_t) { return open(JsonValue(JsonArray())); }
     bool end_array() { return close(); }
     bool parse_error(std::size_t position, const std::string&, const json::exception& ex) {
-        Failure f;
+        Stop f;
         f.offset = position == 0 ? 0 : position - 1;  // position counts the offending character
         f.description = describe(ex);
         f.number_overflow = ex.id == 406;
@@ -207,8 +207,7 @@ bool parse(std::string_view text, TreeBuilder& builder) {
 
 }  // namespace
 
-JsonReadResult read_json(std::string_view text) {
-    JsonReadResult result;
+Checked<JsonValue> read_json(std::string_view text) {
     TreeBuilder builder(nullptr);
     bool ok = parse(text, builder);
 
@@ -222,19 +221,14 @@ JsonReadResult read_json(std::string_view text) {
         ok = parse(patched, *second);
         done = &*second;
     }
-    if (ok) {
-        result.value = std::move(done->root);
-        return result;
-    }
+    if (ok) return std::move(done->root);
     if (done->too_deep) {
-        result.error = "nesting deeper than " + std::to_string(kMaxJsonDepth) + " levels" +
-                       locate(text, too_deep_offset(text));
-    } else if (done->failure) {
-        result.error = done->failure->description + locate(text, done->failure->offset);
-    } else {
-        result.error = "unreadable JSON" + locate(text, 0);
+        return Failure{"nesting deeper than " + std::to_string(kMaxJsonDepth) + " levels" +
+                       locate(text, too_deep_offset(text))};
     }
-    return result;
+    if (done->failure)
+        return Failure{done->failure->description + locate(text, done->failure->offset)};
+    return Failure{"unreadable JSON" + locate(text, 0)};
 }
 
 }  // namespace ov

@@ -1,9 +1,9 @@
 #pragma once
 // Reading JSON text into a JsonValue.
 //
-//   JsonReadResult r = read_json(text);
-//   if (!r.ok()) return reply("not a JSON request: " + r.error);  // "... at line 1 column 5"
-//   const JsonValue& doc = r.value;
+//   Checked<JsonValue> r = read_json(text);
+//   if (!r) return reply("not a JSON request: " + r.message());  // "... at line 1 column 5"
+//   const JsonValue& doc = *r;
 //
 // The whole text must be one JSON value (white space around it is fine; anything after it is an
 // error). Numbers keep their exact text, also beyond the double range ("1e400"). A repeated
@@ -14,17 +14,12 @@
 #include <string_view>
 
 #include "json/json_value.h"
+#include "lib/checked.h"
 
 namespace ov {
 
 inline constexpr std::size_t kMaxJsonDepth = 512;
 
-struct JsonReadResult {
-    JsonValue value;    // null when reading failed
-    std::string error;  // empty on success
-    bool ok() const { return error.empty(); }
-};
-
-JsonReadResult read_json(std::string_view text);
+Checked<JsonValue> read_json(std::string_view text);
 
 }  // namespace ov

@@ -11,9 +11,9 @@ namespace ov {
 namespace {
 
 JsonValue read_ok(std::string_view text) {
-    JsonReadResult r = read_json(text);
-    EXPECT_TRUE(r.ok()) << r.error;
-    return std::move(r.value);
+    Checked<JsonValue> r = read_json(text);
+    EXPECT_TRUE(r.ok()) << r.message();
+    return std::move(r.value());
 }
 
 TEST(JsonRead, KeepsNumberTextsExactly) {
@@ -114,13 +114,12 @@ TEST(JsonRead, ErrorsNameLineAndColumn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const JsonReadResult r = read_json(c.text);
+        const Checked<JsonValue> r = read_json(c.text);
         ASSERT_FALSE(r.ok());
-        EXPECT_TRUE(r.value.is_null());
-        EXPECT_TRUE(r.error.ends_with(c.where)) << r.error;
-        EXPECT_GT(r.error.size(), std::string_view(c.where).size()) << "no description";
+        EXPECT_TRUE(r.message().ends_with(c.where)) << r.message();
+        EXPECT_GT(r.message().size(), std::string_view(c.where).size()) << "no description";
     }
-    EXPECT_EQ(read_json("{} x").error,
+    EXPECT_EQ(read_json("{} x").message(),
               "syntax error while parsing value - invalid literal; last read: '{} x'; expected end "
               "of input at line 1 column 4");
 }
@@ -134,18 +133,19 @@ std::string nested(std::size_t depth) {
 }
 
 TEST(JsonRead, NestingLimit) {
-    const JsonReadResult at_limit = read_json(nested(512));
-    ASSERT_TRUE(at_limit.ok()) << at_limit.error;
-    EXPECT_EQ(write_json(at_limit.value), nested(512));
+    const Checked<JsonValue> at_limit = read_json(nested(512));
+    ASSERT_TRUE(at_limit.ok()) << at_limit.message();
+    EXPECT_EQ(write_json(at_limit.value()), nested(512));
 
-    EXPECT_EQ(read_json(std::string(513, '[')).error,
+    EXPECT_EQ(read_json(std::string(513, '[')).message(),
               "nesting deeper than 512 levels at line 1 column 513");
     // Brackets inside strings do not count, and the position is that of the opening bracket.
     const std::string text = "[\"[[{\\\"\",\n" + std::string(600, '[');
-    EXPECT_EQ(read_json(text).error, "nesting deeper than 512 levels at line 2 column 512");
-    EXPECT_EQ(read_json(nested(600)).error, "nesting deeper than 512 levels at line 1 column 1537");
+    EXPECT_EQ(read_json(text).message(), "nesting deeper than 512 levels at line 2 column 512");
+    EXPECT_EQ(read_json(nested(600)).message(),
+              "nesting deeper than 512 levels at line 1 column 1537");
 
-    const JsonReadResult huge = read_json(std::string(200000, '[') + std::string(200000, ']'));
+    const Checked<JsonValue> huge = read_json(std::string(200000, '[') + std::string(200000, ']'));
     EXPECT_FALSE(huge.ok());
 }
 

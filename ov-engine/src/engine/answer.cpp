@@ -31,9 +31,9 @@ Answer internal_error_answer() {
                         "question. Please report it with the question.");
 }
 
-std::string unit_of_kind(const Model& model, std::string_view kind) {
-    if (kind == "number") return {};
-    const Kind* k = find_kind(model, kind);
+std::string unit_of_kind(const Model& model, const DeclaredKind& kind) {
+    if (kind == KindName::Number) return {};
+    const Kind* k = find_kind(model, kind.text());
     return k ? k->unit : std::string();
 }
 
@@ -74,7 +74,7 @@ std::optional<double> number_of(const JsonValue& value) {
 
 Answer solved_answer(const Model& model, const Capability& capability,
                      std::vector<AnswerValue> values, double residual, SiList si) {
-    std::string primary_kind;
+    DeclaredKind primary_kind;
     for (const OutputSpec& out : capability.outputs) {
         if (out.symbol == capability.primary) {
             primary_kind = out.kind;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "coerce/input_spec.h"
 #include "json/json_value.h"
 
 namespace ov {
@@ -69,7 +70,7 @@ std::vector<AnswerValue> outputs_to_answer_values(
     std::vector<std::pair<std::string, JsonValue>> outputs, const Capability& capability,
     const Model& model);
 // "" for the kind "number" or a kind the model lacks, else the kind's SI unit text.
-std::string unit_of_kind(const Model& model, std::string_view kind);
+std::string unit_of_kind(const Model& model, const DeclaredKind& kind);
 
 inline Answer clone_answer(const Answer& answer) {
     return answer;

@@ -84,19 +84,10 @@ std::optional<Answer> read_input(const Model& model, const Relation& relation,
     const Quantity& quantity = quantity_of(relation, *symbol);
     const Kind* kind = find_kind(model, quantity.kind);
     if (kind == nullptr) fatal_stop("every quantity kind of a relation is a kind of its model");
-    const auto read = read_quantity_value(value, kind->unit);
-    if (!read) return cannot_read_value(name, value, *kind);
-    const UnitResult unit = parse_unit(read->unit);
-    if (!unit.unit) return cannot_read_value(name, value, *kind);
-    if (unit.unit->dim != kind->dim) {
-        return error_answer(kInvalidInput, name + " is a " + kind_words(kind->name) +
-                                               ": its unit must be like " + kind->unit + ", not '" +
-                                               read->unit + "'.");
-    }
-    double si = read->number * unit.unit->factor;
-    if (!kind->difference) si += unit.unit->offset;
-    const std::string shown = format_number(read->number, 6) + " " + read->unit;
-    known.set(*symbol, si, std::string(trim_white_space(shown)));
+    Checked<QuantityReading> read = read_quantity_si(name, value, *kind);
+    if (!read) return error_answer(kInvalidInput, read.message());
+    const std::string shown = format_number(read->given.number, 6) + " " + read->given.unit;
+    known.set(*symbol, read->si, std::string(trim_white_space(shown)));
     return std::nullopt;
 }
 
@@ -107,9 +98,9 @@ void apply_defaults(const Relation& relation, const std::optional<std::string>& 
     for (const Quantity& q : relation.symbols) {
         if (known.has(q.symbol) || q.symbol == target || !q.default_value) continue;
         const QuantityDefault& d = *q.default_value;
-        const UnitResult unit = parse_unit(d.unit);
-        if (!unit.unit) continue;
-        known.set(q.symbol, d.value * unit.unit->factor + unit.unit->offset,
+        const Checked<Unit> unit = parse_unit(d.unit);
+        if (!unit) continue;
+        known.set(q.symbol, d.value * unit->factor + unit->offset,
                   "default: " + d.assumption.value_or(""));
         assumptions.push_back(d.assumption ? *d.assumption : "default " + q.symbol);
     }

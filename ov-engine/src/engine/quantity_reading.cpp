@@ -5,6 +5,7 @@
 #include "num/standard_float.h"
 #include "pack/model.h"
 #include "text/unicode_text.h"
+#include "units/parse_unit.h"
 
 namespace ov {
 namespace {
@@ -94,7 +95,9 @@ std::string kind_words(std::string_view kind_name) {
     return words;
 }
 
-Answer cannot_read_value(std::string_view name, const InputValue& value, const Kind& kind) {
+namespace {
+
+std::string cannot_read_message(std::string_view name, const InputValue& value, const Kind& kind) {
     std::string message = "cannot read ";
     message += name;
     message += '=';
@@ -104,7 +107,28 @@ Answer cannot_read_value(std::string_view name, const InputValue& value, const K
     message += " (e.g. '3 ";
     message += kind.unit;
     message += "').";
-    return error_answer(kInvalidInput, std::move(message));
+    return message;
+}
+
+}  // namespace
+
+Checked<QuantityReading> read_quantity_si(std::string_view name, const InputValue& value,
+                                          const Kind& kind) {
+    std::optional<QuantityText> given = read_quantity_value(value, kind.unit);
+    if (!given) return Failure{cannot_read_message(name, value, kind)};
+    const Checked<Unit> unit = parse_unit(given->unit);
+    if (!unit) return Failure{cannot_read_message(name, value, kind)};
+    if (unit->dim != kind.dim) {
+        return Failure{std::string(name) + " is a " + kind_words(kind.name) +
+                       ": its unit must be like " + kind.unit + ", not '" + given->unit + "'."};
+    }
+    double si = given->number * unit->factor;
+    if (!kind.difference) si += unit->offset;
+    return QuantityReading{si, std::move(*given)};
+}
+
+Answer cannot_read_value(std::string_view name, const InputValue& value, const Kind& kind) {
+    return error_answer(kInvalidInput, cannot_read_message(name, value, kind));
 }
 
 }  // namespace ov

@@ -6,6 +6,7 @@
 
 #include "coerce/input_value.h"
 #include "engine/answer.h"
+#include "lib/checked.h"
 
 namespace ov {
 
@@ -23,6 +24,17 @@ struct QuantityText {
 // takes `kind_unit`. Nothing for a JSON value or a text that does not start with a number.
 std::optional<QuantityText> read_quantity_value(const InputValue& value,
                                                 std::string_view kind_unit);
+
+// A number with a unit of `kind` converted to SI, with the reading it came from.
+struct QuantityReading {
+    double si;
+    QuantityText given;
+};
+// read_quantity_value, then parse_unit; or the INVALID_INPUT message: cannot_read_value's when
+// either fails, "{name} is a {kind}: its unit must be like {unit}, not '{unit given}'." when the
+// unit is of another dimension.
+Checked<QuantityReading> read_quantity_si(std::string_view name, const InputValue& value,
+                                          const Kind& kind);
 
 // INVALID_INPUT "cannot read {name}={value}: give a number and a unit of {kind} (e.g. '3 {unit}')."
 Answer cannot_read_value(std::string_view name, const InputValue& value, const Kind& kind);

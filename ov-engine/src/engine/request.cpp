@@ -26,19 +26,19 @@ void read_inputs(const JsonValue& inputs, RequestInputs& out) {
 }  // namespace
 
 RequestRead read_request(std::string_view text) {
-    JsonReadResult doc = read_json(text);
+    Checked<JsonValue> doc = read_json(text);
     if (!doc.ok()) {
         std::string reply = "{\"outcome\":\"UNRECOGNIZED_FORMAT\",\"message\":";
-        append_json_string(reply, "not a JSON request: " + doc.error);
+        append_json_string(reply, "not a JSON request: " + doc.message());
         reply += '}';
         return {std::nullopt, std::move(reply)};
     }
     Request request;
-    if (const JsonValue* key = doc.value.find("key"); key && key->is_string()) {
+    if (const JsonValue* key = doc.value().find("key"); key && key->is_string()) {
         request.key = key->as_string();
     }
-    if (const JsonValue* inputs = doc.value.find("inputs")) read_inputs(*inputs, request.inputs);
-    if (const JsonValue* target = doc.value.find("target"); target && target->is_string()) {
+    if (const JsonValue* inputs = doc.value().find("inputs")) read_inputs(*inputs, request.inputs);
+    if (const JsonValue* target = doc.value().find("target"); target && target->is_string()) {
         request.target = target->as_string();
     }
     return {std::move(request), {}};

@@ -2,12 +2,10 @@
 
 #include <cmath>
 
-#include "coerce/coerce_input.h"
 #include "engine/formula_road.h"
-#include "engine/quantity_reading.h"
+#include "engine/read_input.h"
 #include "engine/tree_road.h"
 #include "pack/model.h"
-#include "units/parse_unit.h"
 
 namespace ov {
 namespace {
@@ -46,34 +44,6 @@ void record_number(SiList& numbers, const std::string& name, double value) {
     numbers.emplace_back(name, value);
 }
 
-// The SI value of one number-road input, or the answer that refuses it.
-struct NumberRead {
-    double si = 0.0;
-    std::optional<Answer> refusal;
-};
-
-NumberRead read_number_input(const Model& model, const InputSpec& spec, const std::string& name,
-                             const InputValue& value) {
-    const Kind* kind = spec.kind == "number" ? nullptr : find_kind(model, spec.kind);
-    if (!kind) {
-        if (auto x = read_plain_number(value)) return {*x, std::nullopt};
-        return {0.0, error_answer(kInvalidInput,
-                                  name + "=" + display_input_value(value) + " is not a number.")};
-    }
-    auto quantity = read_quantity_value(value, kind->unit);
-    if (!quantity) return {0.0, cannot_read_value(name, value, *kind)};
-    UnitResult unit = parse_unit(quantity->unit);
-    if (!unit.unit) return {0.0, cannot_read_value(name, value, *kind)};
-    if (unit.unit->dim != kind->dim) {
-        return {0.0, error_answer(kInvalidInput, name + " is a " + kind_words(kind->name) +
-                                                     ": its unit must be like " + kind->unit +
-                                                     ", not '" + quantity->unit + "'.")};
-    }
-    double si = quantity->number * unit.unit->factor;
-    if (!kind->difference) si += unit.unit->offset;
-    return {si, std::nullopt};
-}
-
 std::optional<Answer> missing_inputs(const Capability& capability, const KeywordMap& given) {
     std::string symbols;
     std::string meanings;
@@ -93,7 +63,7 @@ std::optional<Answer> missing_inputs(const Capability& capability, const Keyword
 
 std::optional<Answer> check_whole_numbers(const Capability& capability, const SiList& numbers) {
     for (const InputSpec& spec : capability.inputs) {
-        if (spec.kind != "integer") continue;
+        if (!(spec.kind == KindName::Integer)) continue;
         for (const auto& [symbol, value] : numbers) {
             // NaN is refused; an infinity equals its own truncation and passes.
             if (symbol == spec.symbol && !(std::trunc(value) == value)) {
@@ -138,24 +108,10 @@ Answer solve_procedure(const Model& model, std::string_view key, const RequestIn
     for (const auto& [name, value] : inputs) {
         const InputSpec* spec = find_input(*capability, name);
         if (!spec) return undeclared_input(*capability, name);
-        if (spec->type.empty() || spec->type == "number") {
-            NumberRead read = read_number_input(model, *spec, name, value);
-            if (read.refusal) return std::move(*read.refusal);
-            record_number(numbers, name, read.si);
-            keywords.insert_or_assign(name, TypedInput::make_number(read.si));
-            continue;
-        }
-        if (spec->type != "choice" && !capability->native) {
-            return error_answer(kInvalidInput, name + ": a " + spec->type +
-                                                   " input is not supported by this build.");
-        }
-        CoerceResult coerced = coerce_input(*spec, value);
-        if (coerced.mismatch()) {
-            return error_answer(kInvalidInput, name + ": expected a " + spec->type + ", got " +
-                                                   display_input_value(value) + ".");
-        }
-        if (!coerced.ok()) return error_answer(kInvalidInput, std::move(coerced.message) + ".");
-        keywords.insert_or_assign(name, std::move(*coerced.input));
+        Checked<TypedInput> read = read_input_value(*spec, model.kinds, capability->native, value);
+        if (!read) return error_answer(kInvalidInput, read.message());
+        if (read->tag() == TypedInput::Tag::Number) record_number(numbers, name, read->as_number());
+        keywords.insert_or_assign(name, std::move(read).value());
     }
 
     if (auto missing = missing_inputs(*capability, keywords)) return std::move(*missing);

@@ -40,14 +40,14 @@ bool is_finite(ComplexValue z) {
 
 std::optional<ComplexValue> finite_value(const ExprNode* tree, const Bindings& bindings) {
     if (tree == nullptr) return std::nullopt;
-    ExprResult<ComplexValue> value = eval_expr(*tree, bindings);
+    Checked<ComplexValue> value = eval_expr(*tree, bindings);
     if (!value || !is_finite(*value)) return std::nullopt;
     return *value;
 }
 
 std::optional<BoundedValue> bounded(const ExprNode* tree, const Bindings& bindings) {
     if (tree == nullptr) return std::nullopt;
-    ExprResult<BoundedValue> value = eval_expr_bounded(*tree, bindings);
+    Checked<BoundedValue> value = eval_expr_bounded(*tree, bindings);
     if (!value) return std::nullopt;
     return *value;
 }
@@ -91,7 +91,7 @@ class TargetSearch {
 void TargetSearch::try_form(const SolvedForm& form) {
     const ExprNode* main = form.form.get();
     if (main == nullptr) return;
-    ExprResult<ComplexValue> first = eval_expr(*main, bindings_);
+    Checked<ComplexValue> first = eval_expr(*main, bindings_);
     if (!first) return;
 
     // The candidate and the expression it comes from.

@@ -27,18 +27,27 @@ bool negligible_imaginary(const ComplexValue& z) {
 // The real value of a condition's tree: NaN when it fails or is not real.
 double condition_value(const ExprPtr& tree, const Bindings& b) {
     if (!tree) return kNaN;
-    ExprResult<ComplexValue> z = eval_expr(*tree, b);
+    Checked<ComplexValue> z = eval_expr(*tree, b);
     if (!z.ok() || !negligible_imaginary(*z)) return kNaN;
     return z->re;
 }
 
-bool holds(std::string_view op, double v) {
-    if (op == ">") return v > 0;
-    if (op == "<") return v < 0;
-    if (op == ">=") return v >= 0;
-    if (op == "<=") return v <= 0;
-    if (op == "!=") return std::fabs(v) > 1e-12;
-    return false;  // an unknown operator never holds; NaN fails every test above
+bool holds(ConditionOp op, double v) {
+    switch (op) {  // NaN fails every comparison
+        case ConditionOp::Greater:
+            return v > 0;
+        case ConditionOp::Less:
+            return v < 0;
+        case ConditionOp::GreaterEqual:
+            return v >= 0;
+        case ConditionOp::LessEqual:
+            return v <= 0;
+        case ConditionOp::NotEqual:
+            return std::fabs(v) > 1e-12;
+        case ConditionOp::Never:
+            break;
+    }
+    return false;
 }
 
 std::string whole_number_text(double x) {
@@ -50,8 +59,8 @@ std::string whole_number_text(double x) {
 // |lhs − rhs| / max(|lhs| + |rhs|, 1), or +inf when a side does not evaluate.
 double equation_residual(const Equation& eq, const Bindings& b) {
     if (!eq.lhs || !eq.rhs) return std::numeric_limits<double>::infinity();
-    ExprResult<ComplexValue> lhs = eval_expr(*eq.lhs, b);
-    ExprResult<ComplexValue> rhs = eval_expr(*eq.rhs, b);
+    Checked<ComplexValue> lhs = eval_expr(*eq.lhs, b);
+    Checked<ComplexValue> rhs = eval_expr(*eq.rhs, b);
     if (!lhs.ok() || !rhs.ok()) return std::numeric_limits<double>::infinity();
     double diff = std::hypot(lhs->re - rhs->re, lhs->im - rhs->im);
     double scale = std::hypot(lhs->re, lhs->im) + std::hypot(rhs->re, rhs->im);
@@ -64,7 +73,7 @@ std::optional<Answer> check_conditions(const Capability& capability, const SiLis
     if (capability.conditions.empty()) return std::nullopt;
     const Bindings b = bindings_of(numbers);
     for (const Condition& c : capability.conditions) {
-        if (!holds(c.op, condition_value(c.diff, b))) {
+        if (!holds(c.op.tag(), condition_value(c.diff, b))) {
             return invalid_input_answer(
                 capability, numbers, "the condition " + c.text + " does not hold for these inputs");
         }
@@ -78,7 +87,7 @@ Answer solve_from_trees(const Model& model, const Capability& capability, SiList
     std::vector<AnswerValue> values;
     for (const OutputSpec& out : capability.outputs) {
         if (!out.expr) return internal_error_answer();
-        ExprResult<ComplexValue> z = eval_expr(*out.expr, inputs);
+        Checked<ComplexValue> z = eval_expr(*out.expr, inputs);
         if (!z.ok() || !std::isfinite(z->re) || !std::isfinite(z->im)) {
             return internal_error_answer();
         }

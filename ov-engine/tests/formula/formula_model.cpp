@@ -8,10 +8,10 @@
 namespace ov::test {
 
 ExprPtr tree(const std::string& json) {
-    JsonReadResult doc = read_json(json);
-    EXPECT_TRUE(doc.ok()) << doc.error;
-    auto node = read_expr_node(doc.value);
-    EXPECT_TRUE(node.ok()) << json << ": " << node.error();
+    Checked<JsonValue> doc = read_json(json);
+    EXPECT_TRUE(doc.ok()) << doc.message();
+    auto node = read_expr_node(doc.value());
+    EXPECT_TRUE(node.ok()) << json << ": " << node.message();
     if (!node.ok()) return nullptr;
     return std::make_shared<const ExprNode>(std::move(node).value());
 }

@@ -18,12 +18,10 @@ std::string shown_entries(const std::vector<InputValue>& entries) {
 
 }  // namespace
 
-CoerceResult coerce_edges(const InputSpec& spec, const InputValue& value) {
+Checked<TypedInput> coerce_edges(const InputSpec& spec, const InputValue& value) {
     std::vector<std::vector<InputValue>> entries;
     if (value.is_text()) {
-        if (auto refused = edge_text_entries(spec, trim_white_space(value.as_text()), entries)) {
-            return std::move(*refused);
-        }
+        OV_TRY_ASSIGN(entries, edge_text_entries(spec, value));
     } else if (auto items = input_list_items(value)) {
         for (const InputValue& item : *items) {
             if (item.is_text()) {
@@ -31,11 +29,11 @@ CoerceResult coerce_edges(const InputSpec& spec, const InputValue& value) {
             } else if (auto parts = input_list_items(item)) {
                 entries.push_back(std::move(*parts));
             } else {
-                return {};  // a plain type mismatch
+                return coerce_mismatch(spec, value);
             }
         }
     } else {
-        return {};
+        return coerce_mismatch(spec, value);
     }
 
     std::vector<Edge> edges;
@@ -52,9 +50,8 @@ CoerceResult coerce_edges(const InputSpec& spec, const InputValue& value) {
                                   shown_entries(e));
         }
         if (e.size() == 3) {
-            NumberResult w = coerce_number(e[2], spec.symbol);
-            if (!w.value) return {std::nullopt, std::move(w.message)};
-            edge.weight = w.value;
+            OV_TRY(weight, coerce_number(e[2], spec.symbol));
+            edge.weight = weight;
         }
         edges.push_back(std::move(edge));
     }
@@ -63,10 +60,8 @@ CoerceResult coerce_edges(const InputSpec& spec, const InputValue& value) {
             return coerce_refusal(spec.symbol, "give a weight for every edge or for none", "");
         }
     }
-    if (CoerceResult count = check_entry_count(spec, edges.size()); !count.message.empty()) {
-        return count;
-    }
-    return {TypedInput::make_edges(std::move(edges)), {}};
+    if (auto refused = check_entry_count(spec, edges.size())) return std::move(*refused);
+    return TypedInput::make_edges(std::move(edges));
 }
 
 }  // namespace ov

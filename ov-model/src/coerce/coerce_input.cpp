@@ -8,29 +8,33 @@
 
 namespace ov {
 
-CoerceResult coerce_refusal(std::string_view symbol, std::string_view clause,
-                            std::string_view shown) {
+Failure coerce_refusal(std::string_view symbol, std::string_view clause, std::string_view shown) {
     std::string message(symbol);
     message += ": ";
     message += clause;
     message += shown;
-    return {std::nullopt, std::move(message)};
+    return {std::move(message)};
+}
+
+Failure coerce_mismatch(const InputSpec& spec, const InputValue& value) {
+    return coerce_refusal(spec.symbol, "expected a " + spec.type.text() + ", got ",
+                          display_input_value(value));
 }
 
 namespace {
 
-CoerceResult coerce_text(const InputSpec& spec, const InputValue& value) {
-    if (value.is_text()) return {TypedInput::make_text(value.as_text()), {}};
+Checked<TypedInput> coerce_text(const InputSpec& spec, const InputValue& value) {
+    if (value.is_text()) return TypedInput::make_text(value.as_text());
     if (value.is_json() && value.as_json().is_string()) {
-        return {TypedInput::make_text(value.as_json().as_string()), {}};
+        return TypedInput::make_text(value.as_json().as_string());
     }
     return coerce_refusal(spec.symbol, "expected text, got ", display_input_value(value));
 }
 
-CoerceResult coerce_choice(const InputSpec& spec, const InputValue& value) {
+Checked<TypedInput> coerce_choice(const InputSpec& spec, const InputValue& value) {
     const std::string given = lower_case(trim_white_space(input_value_text(value)));
     for (const std::string& choice : spec.choices) {
-        if (lower_case(choice) == given) return {TypedInput::make_text(choice), {}};
+        if (lower_case(choice) == given) return TypedInput::make_text(choice);
     }
     std::string listed;
     for (std::size_t i = 0; i < spec.choices.size(); ++i) {
@@ -40,7 +44,7 @@ CoerceResult coerce_choice(const InputSpec& spec, const InputValue& value) {
     return coerce_refusal(spec.symbol, "one of " + listed + "; got ", display_input_value(value));
 }
 
-CoerceResult coerce_boolean(const InputSpec& spec, const InputValue& value) {
+Checked<TypedInput> coerce_boolean(const InputSpec& spec, const InputValue& value) {
     std::optional<bool> b;
     switch (value.tag()) {
         case InputValue::Tag::Text: {
@@ -65,22 +69,33 @@ CoerceResult coerce_boolean(const InputSpec& spec, const InputValue& value) {
         case InputValue::Tag::Float:
             break;
     }
-    if (b) return {TypedInput::make_boolean(*b), {}};
+    if (b) return TypedInput::make_boolean(*b);
     return coerce_refusal(spec.symbol, "expected true or false, got ", display_input_value(value));
 }
 
 }  // namespace
 
-CoerceResult coerce_input(const InputSpec& spec, const InputValue& value) {
-    const std::string& type = spec.type;
-    if (type == "text") return coerce_text(spec, value);
-    if (type == "edges") return coerce_edges(spec, value);
-    if (type == "vector") return coerce_vector(spec, value);
-    if (type == "matrix") return coerce_matrix(spec, value);
-    if (type == "choice") return coerce_choice(spec, value);
-    if (type == "integer") return coerce_integer(spec, value);
-    if (type == "boolean") return coerce_boolean(spec, value);
-    return coerce_refusal(spec.symbol, "unknown input type ", str_repr(type));
+Checked<TypedInput> coerce_input(const InputSpec& spec, const InputValue& value) {
+    switch (spec.type.tag()) {
+        case InputType::Text:
+            return coerce_text(spec, value);
+        case InputType::Edges:
+            return coerce_edges(spec, value);
+        case InputType::Vector:
+            return coerce_vector(spec, value);
+        case InputType::Matrix:
+            return coerce_matrix(spec, value);
+        case InputType::Choice:
+            return coerce_choice(spec, value);
+        case InputType::Integer:
+            return coerce_integer(spec, value);
+        case InputType::Boolean:
+            return coerce_boolean(spec, value);
+        case InputType::Number:  // read with its unit by the engine, never here
+        case InputType::Other:
+            break;
+    }
+    return coerce_refusal(spec.symbol, "unknown input type ", str_repr(spec.type.text()));
 }
 
 }  // namespace ov

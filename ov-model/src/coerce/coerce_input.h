@@ -9,31 +9,20 @@
 
 #include "coerce/input_value.h"
 #include "coerce/typed_input.h"
+#include "lib/checked.h"
 
 namespace ov {
 
 struct InputSpec;
 
-// The converted input, or an error: a message that starts with the declared symbol
-// ("N: must be at most 200, got 201"), or, with an empty message, a plain type mismatch (a value
-// of a form the type never takes, such as a number for a vector), which the caller words itself.
-struct CoerceResult {
-    std::optional<TypedInput> input;
-    std::string message;
-
-    bool ok() const { return input.has_value(); }
-    bool mismatch() const { return !input && message.empty(); }
-};
-
-CoerceResult coerce_input(const InputSpec& spec, const InputValue& value);
+// The converted input, or why not, in a message that starts with the declared symbol: a value the
+// type refuses ("N: must be at most 200, got 201"), or a value of a form the type never takes
+// ("v: expected a vector, got 5").
+Checked<TypedInput> coerce_input(const InputSpec& spec, const InputValue& value);
 
 // A finite double, or the message "{symbol}: ... is not a number" (or "... not a finite number",
 // "expected a number, got True").
-struct NumberResult {
-    std::optional<double> value;
-    std::string message;
-};
-NumberResult coerce_number(const InputValue& value, std::string_view symbol);
+Checked<double> coerce_number(const InputValue& value, std::string_view symbol);
 
 // The plain text of a value, for choices and node names: a Text unchanged, numbers as Python
 // prints them, JSON values as display_json_value.

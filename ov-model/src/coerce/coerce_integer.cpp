@@ -39,14 +39,14 @@ std::optional<std::string> integer_digits(std::string_view text) {
     return digits;
 }
 
-CoerceResult not_exact(const InputSpec& spec, const InputValue& value) {
+Failure not_exact(const InputSpec& spec, const InputValue& value) {
     return coerce_refusal(spec.symbol, "expected a whole number written exactly, got ",
                           display_input_value(value));
 }
 
 }  // namespace
 
-CoerceResult coerce_integer(const InputSpec& spec, const InputValue& value) {
+Checked<TypedInput> coerce_integer(const InputSpec& spec, const InputValue& value) {
     std::optional<std::int64_t> n;
     if (value.is_json() && value.as_json().is_bool()) {
         return coerce_refusal(spec.symbol, "expected a whole number, got ",
@@ -61,12 +61,9 @@ CoerceResult coerce_integer(const InputSpec& spec, const InputValue& value) {
         n = value.as_json().as_int64();
     }
     if (!n) {
-        NumberResult x = coerce_number(value, spec.symbol);
-        if (!x.value) return {std::nullopt, std::move(x.message)};
-        if (std::trunc(*x.value) != *x.value || std::fabs(*x.value) > kLargestExactWhole) {
-            return not_exact(spec, value);
-        }
-        n = static_cast<std::int64_t>(*x.value);
+        OV_TRY(x, coerce_number(value, spec.symbol));
+        if (std::trunc(x) != x || std::fabs(x) > kLargestExactWhole) return not_exact(spec, value);
+        n = static_cast<std::int64_t>(x);
     }
     const double v = static_cast<double>(*n);
     if (spec.min && spec.min->value > v) {
@@ -77,7 +74,7 @@ CoerceResult coerce_integer(const InputSpec& spec, const InputValue& value) {
         return coerce_refusal(spec.symbol, "must be at most " + spec.max->text + ", got ",
                               format_number(v, 6));
     }
-    return {TypedInput::make_integer(*n), {}};
+    return TypedInput::make_integer(*n);
 }
 
 }  // namespace ov

@@ -5,7 +5,7 @@
 
 namespace ov {
 
-CoerceResult check_entry_count(const InputSpec& spec, std::size_t count) {
+std::optional<Failure> check_entry_count(const InputSpec& spec, std::size_t count) {
     if (spec.min_length && count < *spec.min_length) {
         return coerce_refusal(
             spec.symbol, "needs at least " + std::to_string(*spec.min_length) + " entries, got ",
@@ -16,7 +16,7 @@ CoerceResult check_entry_count(const InputSpec& spec, std::size_t count) {
             spec.symbol, "allows at most " + std::to_string(*spec.max_length) + " entries, got ",
             std::to_string(count));
     }
-    return {};
+    return std::nullopt;
 }
 
 namespace {
@@ -29,18 +29,15 @@ std::vector<InputValue> texts(const std::vector<std::string>& pieces) {
 }
 
 // Every entry through coerce_number; the first message ends it.
-bool numbers(const std::vector<InputValue>& items, std::string_view symbol,
-             std::vector<double>& out, std::string& message) {
+Checked<std::vector<double>> numbers(const std::vector<InputValue>& items,
+                                     std::string_view symbol) {
+    std::vector<double> out;
     out.reserve(items.size());
     for (const InputValue& item : items) {
-        NumberResult x = coerce_number(item, symbol);
-        if (!x.value) {
-            message = std::move(x.message);
-            return false;
-        }
-        out.push_back(*x.value);
+        OV_TRY(x, coerce_number(item, symbol));
+        out.push_back(x);
     }
-    return true;
+    return out;
 }
 
 // Rows of a matrix written as text: "[[1, 2], [3, 4]]" or "1 2; 3 4".
@@ -86,24 +83,21 @@ std::vector<std::string> matrix_row_texts(std::string_view text) {
 
 }  // namespace
 
-CoerceResult coerce_vector(const InputSpec& spec, const InputValue& value) {
+Checked<TypedInput> coerce_vector(const InputSpec& spec, const InputValue& value) {
     std::vector<InputValue> entries;
     if (value.is_text()) {
         entries = texts(split_list_text(value.as_text()));
     } else if (auto items = input_list_items(value)) {
         entries = std::move(*items);
     } else {
-        return {};  // a plain type mismatch
+        return coerce_mismatch(spec, value);
     }
-    std::vector<double> xs;
-    std::string message;
-    if (!numbers(entries, spec.symbol, xs, message)) return {std::nullopt, std::move(message)};
-    if (CoerceResult count = check_entry_count(spec, xs.size()); !count.message.empty())
-        return count;
-    return {TypedInput::make_vector(std::move(xs)), {}};
+    OV_TRY(xs, numbers(entries, spec.symbol));
+    if (auto refused = check_entry_count(spec, xs.size())) return std::move(*refused);
+    return TypedInput::make_vector(std::move(xs));
 }
 
-CoerceResult coerce_matrix(const InputSpec& spec, const InputValue& value) {
+Checked<TypedInput> coerce_matrix(const InputSpec& spec, const InputValue& value) {
     std::vector<std::vector<InputValue>> rows;
     if (value.is_text()) {
         for (const std::string& row : matrix_row_texts(trim_white_space(value.as_text()))) {
@@ -116,19 +110,17 @@ CoerceResult coerce_matrix(const InputSpec& spec, const InputValue& value) {
             } else if (auto cells = input_list_items(row)) {
                 rows.push_back(std::move(*cells));
             } else {
-                return {};
+                return coerce_mismatch(spec, value);
             }
         }
     } else {
-        return {};
+        return coerce_mismatch(spec, value);
     }
     MatrixRows matrix;
     matrix.reserve(rows.size());
     for (const auto& row : rows) {
-        std::string message;
-        if (!numbers(row, spec.symbol, matrix.emplace_back(), message)) {
-            return {std::nullopt, std::move(message)};
-        }
+        OV_TRY(cells, numbers(row, spec.symbol));
+        matrix.push_back(std::move(cells));
     }
     bool rectangular = !matrix.empty() && !matrix.front().empty();
     for (const auto& row : matrix) rectangular = rectangular && row.size() == matrix.front().size();
@@ -136,7 +128,7 @@ CoerceResult coerce_matrix(const InputSpec& spec, const InputValue& value) {
         return coerce_refusal(spec.symbol, "expected a rectangular matrix (rows of equal length)",
                               "");
     }
-    return {TypedInput::make_matrix(std::move(matrix)), {}};
+    return TypedInput::make_matrix(std::move(matrix));
 }
 
 }  // namespace ov

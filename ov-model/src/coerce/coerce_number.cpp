@@ -7,12 +7,12 @@
 namespace ov {
 namespace {
 
-NumberResult number_error(std::string_view symbol, const InputValue& value, const char* clause) {
+Failure number_error(std::string_view symbol, const InputValue& value, const char* clause) {
     std::string message(symbol);
     message += ": ";
     message += display_input_value(value);
     message += clause;
-    return {std::nullopt, std::move(message)};
+    return {std::move(message)};
 }
 
 // The text form: the minus sign read as "-", thousands commas ignored, then Python's float().
@@ -32,7 +32,7 @@ std::optional<double> read_number_text(std::string_view text) {
 
 }  // namespace
 
-NumberResult coerce_number(const InputValue& value, std::string_view symbol) {
+Checked<double> coerce_number(const InputValue& value, std::string_view symbol) {
     std::optional<double> x;
     switch (value.tag()) {
         case InputValue::Tag::Integer:
@@ -50,7 +50,7 @@ NumberResult coerce_number(const InputValue& value, std::string_view symbol) {
                 std::string message(symbol);
                 message += json.as_bool() ? ": expected a number, got True"
                                           : ": expected a number, got False";
-                return {std::nullopt, std::move(message)};
+                return Failure{std::move(message)};
             }
             if (json.is_number()) x = json.as_double();
             if (json.is_string()) x = read_number_text(json.as_string());
@@ -59,7 +59,7 @@ NumberResult coerce_number(const InputValue& value, std::string_view symbol) {
     }
     if (!x) return number_error(symbol, value, " is not a number");
     if (!std::isfinite(*x)) return number_error(symbol, value, " is not a finite number");
-    return {x, {}};
+    return *x;
 }
 
 }  // namespace ov

@@ -29,8 +29,12 @@ Result<std::optional<std::vector<InputValue>>> edge_groups(const PyValue& patter
     return std::optional<std::vector<InputValue>>(std::move(entries));
 }
 
-Result<std::optional<CoerceResult>> read_edge_text(const InputSpec& spec, std::string_view text,
-                                                   std::vector<std::vector<InputValue>>& entries) {
+using EdgeEntries = std::vector<std::vector<InputValue>>;
+
+// The entries, or the refusal of the first piece that no edge pattern matches; an error of the
+// runtime itself as its own.
+Result<Checked<EdgeEntries>> read_edge_text(const InputSpec& spec, std::string_view text) {
+    EdgeEntries entries;
     OV_TRY(split, re_compile(EDGE_SPLIT_PATTERN, 0));
     OV_TRY(dash, re_compile(EDGE_DASH_PATTERN, 0));
     OV_TRY(space, re_compile(EDGE_SPACE_PATTERN, 0));
@@ -45,26 +49,22 @@ Result<std::optional<CoerceResult>> read_edge_text(const InputSpec& spec, std::s
             OV_TRY_ASSIGN(groups, edge_groups(space, piece));
         }
         if (!groups) {
-            return std::optional<CoerceResult>(coerce_refusal(
+            return Checked<EdgeEntries>(coerce_refusal(
                 spec.symbol, "cannot read the edge " + str_repr(trim_white_space(piece)),
                 "; write 'A-B 4' or 'A B 4'"));
         }
         entries.push_back(std::move(*groups));
     }
-    return std::optional<CoerceResult>();
+    return Checked<EdgeEntries>(std::move(entries));
 }
 
 }  // namespace
 
 // Every piece is matched before any edge is built, so an unreadable piece is reported before a bad
-// weight of an earlier one. A failure of the runtime itself is a plain type mismatch.
-std::optional<CoerceResult> edge_text_entries(const InputSpec& spec, std::string_view text,
-                                              std::vector<std::vector<InputValue>>& entries) {
-    Result<std::optional<CoerceResult>> read = read_edge_text(spec, text, entries);
-    if (!read.ok()) {
-        entries.clear();
-        return CoerceResult{};  // a plain type mismatch
-    }
+// weight of an earlier one. A failure of the runtime itself counts as a value the type never takes.
+Checked<EdgeEntries> edge_text_entries(const InputSpec& spec, const InputValue& text) {
+    Result<Checked<EdgeEntries>> read = read_edge_text(spec, trim_white_space(text.as_text()));
+    if (!read.ok()) return coerce_mismatch(spec, text);
     return std::move(read).value();
 }
 

@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "json/json_read.h"
-#include "num/float_repr.h"
-#include "num/int_to_text.h"
 #include "num/standard_float.h"
 #include "pack/pack_fields.h"
 #include "text/unicode_text.h"
@@ -26,31 +24,6 @@ const JsonArray& array_member(const JsonValue& object, std::string_view key) {
     static const JsonArray kEmpty;
     const JsonValue* v = object.find(key);
     return v && v->is_array() ? v->as_array() : kEmpty;
-}
-
-std::optional<InputBound> read_bound(const JsonValue& object, std::string_view key) {
-    const JsonValue* v = object.find(key);
-    if (!v || !v->is_number()) return std::nullopt;
-    if (auto i = v->as_int64()) return InputBound{static_cast<double>(*i), int_to_text(*i)};
-    double x = v->as_double();
-    if (!std::isfinite(x)) return std::nullopt;
-    return InputBound{x, float_repr(x)};
-}
-
-// Decimal digits only, within 64 unsigned bits.
-std::optional<std::uint64_t> read_length(const JsonValue& object, std::string_view key) {
-    const JsonValue* v = object.find(key);
-    if (!v || !v->is_number()) return std::nullopt;
-    const std::string& text = v->number_text();
-    std::uint64_t n = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        if (__builtin_mul_overflow(n, 10u, &n) ||
-            __builtin_add_overflow(n, static_cast<unsigned>(c - '0'), &n)) {
-            return std::nullopt;
-        }
-    }
-    return n;
 }
 
 class Loader {
@@ -77,16 +50,16 @@ class Loader {
     }
 
     bool node(const JsonValue& value, ExprPtr& out) {
-        NodeRead r = read_pack_node(value);
-        if (!r.error.empty()) return fail(std::move(r.error));
-        out = std::move(r.node);
+        Checked<ExprPtr> r = read_pack_node(value);
+        if (!r) return fail(r.message());
+        out = std::move(r).value();
         return true;
     }
 
     bool node_list(const JsonValue* value, std::vector<ExprPtr>& out) {
-        NodeListRead r = expr_list_field(value);
-        if (!r.error.empty()) return fail(std::move(r.error));
-        out = std::move(r.nodes);
+        Checked<std::vector<ExprPtr>> r = expr_list_field(value);
+        if (!r) return fail(r.message());
+        out = std::move(r).value();
         return true;
     }
 
@@ -205,24 +178,9 @@ class Loader {
         return true;
     }
 
-    static InputSpec read_input(const JsonValue& object) {
-        InputSpec in;
-        in.symbol = text_field(object, "symbol");
-        in.kind = text_field(object, "kind");
-        in.meaning = text_field(object, "meaning");
-        in.required = bool_field(object, "required", true);
-        in.type = text_field(object, "type");
-        in.choices = text_list(object, "choices");
-        in.min = read_bound(object, "min");
-        in.max = read_bound(object, "max");
-        in.min_length = read_length(object, "min_length");
-        in.max_length = read_length(object, "max_length");
-        return in;
-    }
-
     bool read_capability(const JsonValue& object, Capability& c) {
         for (const JsonValue& in : array_member(object, "inputs"))
-            c.inputs.push_back(read_input(in));
+            c.inputs.push_back(read_input_spec(in));
         for (const JsonValue& o : array_member(object, "outputs")) {
             OutputSpec out;
             if (const JsonValue* expr = o.find("expr"); expr && !expr->is_null()) {
@@ -286,13 +244,12 @@ class Loader {
 
 }  // namespace
 
-PackLoad load_pack(std::string_view text) {
-    JsonReadResult doc = read_json(text);
-    if (!doc.ok()) return {std::nullopt, std::move(doc.error)};
+Checked<Model> load_pack(std::string_view text) {
+    OV_TRY(doc, read_json(text));
     Model model;
-    Loader loader(doc.value);
-    if (!loader.run(model)) return {std::nullopt, std::move(loader.error)};
-    return {std::move(model), {}};
+    Loader loader(doc);
+    if (!loader.run(model)) return Failure{std::move(loader.error)};
+    return model;
 }
 
 }  // namespace ov

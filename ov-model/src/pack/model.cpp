@@ -2,6 +2,15 @@
 
 namespace ov {
 
+ConditionOp read_condition_op(std::string_view text) {
+    if (text == ">") return ConditionOp::Greater;
+    if (text == "<") return ConditionOp::Less;
+    if (text == ">=") return ConditionOp::GreaterEqual;
+    if (text == "<=") return ConditionOp::LessEqual;
+    if (text == "!=") return ConditionOp::NotEqual;
+    return ConditionOp::Never;
+}
+
 const Capability* find_procedure(const Model& model, std::string_view key) {
     for (const Capability& c : model.procedures) {
         if (c.key == key) return &c;

@@ -21,15 +21,21 @@ using ExprPtr = std::shared_ptr<const ExprNode>;
 
 struct OutputSpec {
     std::string symbol;
-    std::string kind;
+    DeclaredKind kind;
     std::string meaning;
     ExprPtr expr;  // evaluated only for a capability that is not native; may be null
 };
 
+// How a condition's value compares with zero: ">", "<", ">=", "<=", "!="; any other text (such
+// as "==") is Never, a condition that never holds.
+enum class ConditionOp : std::uint8_t { Greater, Less, GreaterEqual, LessEqual, NotEqual, Never };
+ConditionOp read_condition_op(std::string_view text);
+using DeclaredOp = TaggedText<ConditionOp, read_condition_op>;
+
 struct Condition {
     std::string text;
     ExprPtr diff;
-    std::string op;  // ">", "<", ">=", "<=", "!="
+    DeclaredOp op;
 };
 
 struct Equation {

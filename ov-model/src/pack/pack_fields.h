@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "json/json_value.h"
+#include "lib/checked.h"
 #include "pack/model.h"
 
 namespace ov {
@@ -14,18 +15,14 @@ std::string text_field(const JsonValue& object, std::string_view key);
 std::vector<std::string> text_list(const JsonValue& object, std::string_view key);
 bool bool_field(const JsonValue& object, std::string_view key, bool fallback);
 
-// One formula tree of the pack, or the reader's error text.
-struct NodeRead {
-    ExprPtr node;
-    std::string error;  // empty on success
-};
-NodeRead read_pack_node(const JsonValue& value);
+// One input object of a procedure: symbol, kind, meaning, required, type, choices, min, max,
+// min_length and max_length by the rules above.
+InputSpec read_input_spec(const JsonValue& object);
 
-struct NodeListRead {
-    std::vector<ExprPtr> nodes;
-    std::string error;  // empty on success
-};
+// One formula tree of the pack, or the reader's error text.
+Checked<ExprPtr> read_pack_node(const JsonValue& value);
+
 // The trees of a JSON array, in order, or the first error; "expected a list" for anything else.
-NodeListRead expr_list_field(const JsonValue* value);
+Checked<std::vector<ExprPtr>> expr_list_field(const JsonValue* value);
 
 }  // namespace ov

@@ -305,30 +305,30 @@ std::string normalise_unit_char(char32_t c) {
     }
 }
 
-UnitResult parse_unit(std::string_view text) {
+Checked<Unit> parse_unit(std::string_view text) {
     std::string prepared = prepare(text);
     if (prepared.empty() || count_code_points(prepared) > kMaxUnitChars) {
-        return {std::nullopt, "empty or oversized unit"};
+        return Failure{"empty or oversized unit"};
     }
     TokenList tokens;
-    if (!Lexer(prepared).run(tokens)) return {std::nullopt, not_a_unit(text)};
+    if (!Lexer(prepared).run(tokens)) return Failure{not_a_unit(text)};
     Parser parser(tokens);
     auto unit = parser.expr();
-    if (unit && parser.done()) return {unit, {}};
+    if (unit && parser.done()) return *unit;
     switch (parser.fault()) {
         case Fault::UnknownUnit:
-            return {std::nullopt, "unknown unit: " + std::string(parser.unknown_token())};
+            return Failure{"unknown unit: " + std::string(parser.unknown_token())};
         case Fault::Unbalanced:
-            return {std::nullopt, "unbalanced parenthesis"};
+            return Failure{"unbalanced parenthesis"};
         case Fault::OffsetPower:
-            return {std::nullopt, "an offset unit cannot be raised to a power"};
+            return Failure{"an offset unit cannot be raised to a power"};
         case Fault::OffsetCombined:
-            return {std::nullopt, "an offset unit cannot be combined with another unit"};
+            return Failure{"an offset unit cannot be combined with another unit"};
         case Fault::None:  // a leftover token
         case Fault::NotAUnit:
             break;
     }
-    return {std::nullopt, not_a_unit(text)};
+    return Failure{not_a_unit(text)};
 }
 
 }  // namespace ov

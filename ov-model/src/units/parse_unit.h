@@ -5,16 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "lib/checked.h"
 #include "units/unit.h"
 
 namespace ov {
 
-struct UnitResult {
-    std::optional<Unit> unit;  // absent on failure
-    std::string error;         // the message when `unit` is absent
-};
-
-UnitResult parse_unit(std::string_view text);
+Checked<Unit> parse_unit(std::string_view text);
 
 // The per-character normalisation applied before parsing: "²" → "^2", "³" → "^3", "·" and "⋅" →
 // "*", the minus sign "−" → "-"; every other character as it is (UTF-8).

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "coerce/input_value.h"
 #include "json/json_read.h"
 #include "pack/model.h"
 
@@ -21,7 +22,7 @@ InputValue real(double x) {
     return InputValue::make_float(x);
 }
 InputValue json(std::string_view doc) {
-    return InputValue::make_json(read_json(doc).value);
+    return InputValue::make_json(read_json(doc).value());
 }
 
 InputSpec spec(std::string type) {
@@ -31,7 +32,8 @@ InputSpec spec(std::string type) {
     return s;
 }
 
-// What a case expects: a value, a message, or a plain type mismatch (neither).
+// What a case expects: a value, a message, or a plain type mismatch (neither), which reads
+// "{symbol}: expected a {type}, got {value}".
 struct Case {
     const char* name;
     InputValue value;
@@ -41,9 +43,16 @@ struct Case {
 
 void check(const InputSpec& s, const Case& c) {
     SCOPED_TRACE(c.name);
-    CoerceResult r = coerce_input(s, c.value);
-    EXPECT_EQ(r.input, c.expected);
-    EXPECT_EQ(r.message, c.message);
+    Checked<TypedInput> r = coerce_input(s, c.value);
+    if (c.expected) {
+        ASSERT_TRUE(r.ok()) << r.message();
+        EXPECT_EQ(*r, *c.expected);
+        return;
+    }
+    ASSERT_FALSE(r.ok());
+    const std::string mismatch =
+        s.symbol + ": expected a " + s.type.text() + ", got " + display_input_value(c.value);
+    EXPECT_EQ(r.message(), c.message.empty() ? mismatch : c.message);
 }
 
 TypedInput txt(std::string s) {
@@ -308,8 +317,8 @@ TEST(CoerceInput, EdgesWrittenAsText) {
 TEST(CoerceInput, UnknownTypesNameTheTypeAsWritten) {
     for (const char* type : {"number", "", "Number"}) {
         SCOPED_TRACE(type);
-        CoerceResult r = coerce_input(spec(type), integer(1));
-        EXPECT_EQ(r.message, std::string("x: unknown input type '") + type + "'");
+        Checked<TypedInput> r = coerce_input(spec(type), integer(1));
+        EXPECT_EQ(r.message(), std::string("x: unknown input type '") + type + "'");
     }
 }
 
@@ -337,9 +346,13 @@ TEST(CoerceNumber, ReadsEveryRawForm) {
     };
     for (const NumberCase& c : cases) {
         SCOPED_TRACE(c.name);
-        NumberResult r = coerce_number(c.value, "y");
-        EXPECT_EQ(r.value, c.expected);
-        EXPECT_EQ(r.message, c.message);
+        Checked<double> r = coerce_number(c.value, "y");
+        if (c.expected) {
+            ASSERT_TRUE(r.ok()) << r.message();
+            EXPECT_EQ(*r, *c.expected);
+        } else {
+            EXPECT_EQ(r.message(), c.message);
+        }
     }
 }
 

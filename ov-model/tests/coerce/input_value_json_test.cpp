@@ -34,7 +34,7 @@ TEST(InputValueFromJson, NumbersBecomeIntegersOnlyWhenTheyFit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.doc);
-        InputValue v = input_value_from_json(read_json(c.doc).value);
+        InputValue v = input_value_from_json(read_json(c.doc).value());
         EXPECT_EQ(v.is_integer(), c.integer);
         EXPECT_EQ(display_input_value(v), c.display);
     }

@@ -18,7 +18,7 @@ inline InputValue real(double x) {
 }
 // A Json value from its JSON text, e.g. json("true"), json("[1, 2]").
 inline InputValue json(std::string_view doc) {
-    return InputValue::make_json(read_json(doc).value);
+    return InputValue::make_json(read_json(doc).value());
 }
 
 }  // namespace ov::test

@@ -84,43 +84,43 @@ TEST(LoadPack, RefusesWithTheFirstErrorMet) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PackLoad r = load_pack(c.text);
-        EXPECT_FALSE(r.model);
+        Checked<Model> r = load_pack(c.text);
+        EXPECT_FALSE(r);
         if (c.error.empty()) {
-            EXPECT_FALSE(r.error.empty());
+            EXPECT_FALSE(r.message().empty());
         } else {
-            EXPECT_EQ(r.error, c.error);
+            EXPECT_EQ(r.message(), c.error);
         }
     }
 }
 
 TEST(LoadPack, SyntaxErrorsNameLineAndColumn) {
-    PackLoad r = load_pack("{\n  \"kinds\": {,}\n}");
-    EXPECT_FALSE(r.model);
-    EXPECT_NE(r.error.find(" at line 2 column "), std::string::npos) << r.error;
+    Checked<Model> r = load_pack("{\n  \"kinds\": {,}\n}");
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.message().find(" at line 2 column "), std::string::npos) << r.message();
 }
 
 TEST(LoadPack, EmptyKindsAndRelationsGiveAnEmptyModel) {
-    PackLoad r = load_pack(pack(""));
-    ASSERT_TRUE(r.model) << r.error;
-    EXPECT_TRUE(r.model->procedures.empty());
-    EXPECT_TRUE(r.model->formulas.empty());
-    EXPECT_TRUE(r.model->kinds.empty());
-    EXPECT_TRUE(r.model->labels.empty());
-    EXPECT_TRUE(r.model->forms.empty());
-    EXPECT_TRUE(r.model->terms.is_null());
-    EXPECT_EQ(r.model->model, "");
-    EXPECT_EQ(r.model->native_hook, nullptr);
+    Checked<Model> r = load_pack(pack(""));
+    ASSERT_TRUE(r) << r.message();
+    EXPECT_TRUE(r->procedures.empty());
+    EXPECT_TRUE(r->formulas.empty());
+    EXPECT_TRUE(r->kinds.empty());
+    EXPECT_TRUE(r->labels.empty());
+    EXPECT_TRUE(r->forms.empty());
+    EXPECT_TRUE(r->terms.is_null());
+    EXPECT_EQ(r->model, "");
+    EXPECT_EQ(r->native_hook, nullptr);
 }
 
 TEST(LoadPack, ReadsKindsWithTheirDimensions) {
-    PackLoad r = load_pack(R"({"relations": [], "kinds": {
+    Checked<Model> r = load_pack(R"({"relations": [], "kinds": {
         "acceleration": {"unit": "m/s^2", "dim": ["0", "1", "-2"]},
         "skipped_number": {"dim": [1, "2"]},
         "nine": {"dim": ["1", "0", "0", "0", "0", "0", "0", "1/2", "x"], "difference": true},
         "half": {"dim": ["0.5", " -3/6 "], "difference": "yes"}}})");
-    ASSERT_TRUE(r.model) << r.error;
-    const Model& m = *r.model;
+    ASSERT_TRUE(r) << r.message();
+    const Model& m = *r;
     EXPECT_EQ(m.kinds.at("acceleration").unit, "m/s^2");
     EXPECT_EQ(m.kinds.at("acceleration").dim, whole_dim({0, 1, -2, 0, 0, 0, 0, 0}));
     EXPECT_EQ(m.kinds.at("acceleration").name, "acceleration");
@@ -133,7 +133,7 @@ TEST(LoadPack, ReadsKindsWithTheirDimensions) {
 }
 
 TEST(LoadPack, ReadsProceduresWithTheirDefaults) {
-    PackLoad r = load_pack(pack(R"J("model": "m1", "version": "1.0.0", "distribution": 3,
+    Checked<Model> r = load_pack(pack(R"J("model": "m1", "version": "1.0.0", "distribution": 3,
         "procedures": [{"key": "k", "name": "N", "method": "y = x", "primary": "y", "native": true,
           "assumptions": ["a", 1, "b"], "structured_example": "solve('k', x=1)",
           "topic": "t / s", "templates": ["q1", "q2"], "questions": ["q1"],
@@ -147,8 +147,8 @@ TEST(LoadPack, ReadsProceduresWithTheirDefaults) {
              "max_length": 1e2, "choices": ["a", null, "b"]}],
           "outputs": [{"symbol": "y", "kind": "length", "meaning": "result", "expr": null}]},
           7])J"));
-    ASSERT_TRUE(r.model) << r.error;
-    const Model& m = *r.model;
+    ASSERT_TRUE(r) << r.message();
+    const Model& m = *r;
     EXPECT_EQ(m.model, "m1");
     EXPECT_EQ(m.version, "1.0.0");
     EXPECT_EQ(m.distribution, "");
@@ -186,11 +186,11 @@ TEST(LoadPack, ReadsProceduresWithTheirDefaults) {
 }
 
 TEST(LoadPack, ReadsLabelsTermsAndFormsAsGiven) {
-    PackLoad r = load_pack(pack(R"("labels": {"flow": ["volume_flow_rate", "plain"],
+    Checked<Model> r = load_pack(pack(R"("labels": {"flow": ["volume_flow_rate", "plain"],
         "one": ["a"], "three": ["a", "b", "c"], "numeric": [1, "plain"], "text": "x"},
         "terms": {"units": ["m"]}, "forms": [{"q": "What?", "outcome": "SOLVED"}, 3])"));
-    ASSERT_TRUE(r.model) << r.error;
-    const Model& m = *r.model;
+    ASSERT_TRUE(r) << r.message();
+    const Model& m = *r;
     EXPECT_EQ(m.labels.size(), 2u);
     EXPECT_EQ(m.labels.at("flow").kind, "volume_flow_rate");
     EXPECT_EQ(m.labels.at("numeric").kind, "");
@@ -202,7 +202,7 @@ TEST(LoadPack, ReadsLabelsTermsAndFormsAsGiven) {
 }
 
 TEST(LoadPack, ReadsRelationsWithoutTrees) {
-    PackLoad r = load_pack(relation(R"("name": "Box", "lhs": "C", "family": "f",
+    Checked<Model> r = load_pack(relation(R"("name": "Box", "lhs": "C", "family": "f",
         "requires": ["r"], "dimensions_consistent": true,
         "symbols": {"C": {"kind": "mass_concentration", "role": "", "desc": "conc",
                           "default": {"value": " 12 ", "unit": "mg/L", "assumption": 5,
@@ -213,9 +213,9 @@ TEST(LoadPack, ReadsRelationsWithoutTrees) {
         "order": ["V", "C", "T"],
         "forms": {"C": []},
         "residual_terms": [], "residual_bounded": [])"));
-    ASSERT_TRUE(r.model) << r.error;
-    ASSERT_EQ(r.model->formulas.size(), 1u);
-    const Relation& rel = r.model->formulas[0];
+    ASSERT_TRUE(r) << r.message();
+    ASSERT_EQ(r->formulas.size(), 1u);
+    const Relation& rel = r->formulas[0];
     EXPECT_EQ(rel.key, "rel");
     EXPECT_EQ(rel.name, "Box");
     EXPECT_TRUE(rel.dimensions_consistent);
@@ -237,7 +237,7 @@ TEST(LoadPack, ReadsRelationsWithoutTrees) {
 }
 
 TEST(LoadPack, ReadsFormulaTrees) {
-    PackLoad r = load_pack(R"({"kinds": {}, "procedures": [{"key": "k",
+    Checked<Model> r = load_pack(R"({"kinds": {}, "procedures": [{"key": "k",
         "outputs": [{"symbol": "a", "expr": {"*": [{"n": 2}, {"s": "x"}]}}],
         "conditions": [{"text": "x > 0", "diff": {"s": "x"}, "op": ">"}],
         "equations": [{"lhs": {"s": "a"}, "rhs": {"n": 1}}]}],
@@ -245,19 +245,19 @@ TEST(LoadPack, ReadsFormulaTrees) {
         "forms": {"x": [{"form": {"s": "y"}, "alt": 3, "variants": [{"n": 1}],
                          "terms": [{"s": "x"}, {"n": -1}], "bounded_terms": []}]},
         "residual_terms": [{"s": "x"}], "residual_bounded": []}]})");
-    ASSERT_TRUE(r.model) << r.error;
-    const Capability& c = r.model->procedures[0];
+    ASSERT_TRUE(r) << r.message();
+    const Capability& c = r->procedures[0];
     ASSERT_NE(c.outputs[0].expr, nullptr);
     EXPECT_NE(c.outputs[0].expr->as<ExprNode::Product>(), nullptr);
     EXPECT_EQ(c.conditions[0].diff->as<ExprNode::Symbol>()->name, "x");
     EXPECT_EQ(c.equations[0].rhs->as<ExprNode::Num>()->value, 1.0);
-    const SolvedForm& f = r.model->formulas[0].forms.at("x").at(0);
+    const SolvedForm& f = r->formulas[0].forms.at("x").at(0);
     EXPECT_EQ(f.form->as<ExprNode::Symbol>()->name, "y");
     EXPECT_EQ(f.alt, nullptr);  // not an object: no alternative
     EXPECT_EQ(f.variants.size(), 1u);
     EXPECT_EQ(f.terms.size(), 2u);
     EXPECT_TRUE(f.bounded_terms.empty());
-    EXPECT_EQ(r.model->formulas[0].residual_terms.size(), 1u);
+    EXPECT_EQ(r->formulas[0].residual_terms.size(), 1u);
 }
 
 }  // namespace

@@ -99,18 +99,18 @@ TEST(ParseUnit, ReadsUnitsToDimensionFactorAndOffset) {
     };
     for (const Good& c : cases) {
         SCOPED_TRACE(c.text);
-        UnitResult r = parse_unit(c.text);
-        ASSERT_TRUE(r.unit) << r.error;
-        EXPECT_EQ(r.unit->dim, c.dim);
-        EXPECT_EQ(r.unit->factor, c.factor);
-        EXPECT_EQ(r.unit->offset, c.offset);
+        Checked<Unit> r = parse_unit(c.text);
+        ASSERT_TRUE(r) << r.message();
+        EXPECT_EQ(r->dim, c.dim);
+        EXPECT_EQ(r->factor, c.factor);
+        EXPECT_EQ(r->offset, c.offset);
     }
 }
 
 TEST(ParseUnit, ConvertsCommonValuesExactly) {
-    EXPECT_EQ(3 * parse_unit("mg/L").unit->factor, 0.003);
-    EXPECT_EQ(9 * parse_unit("km/h").unit->factor, 2.5);
-    EXPECT_EQ(36 * parse_unit("t/h").unit->factor, 10.0);
+    EXPECT_EQ(3 * parse_unit("mg/L")->factor, 0.003);
+    EXPECT_EQ(9 * parse_unit("km/h")->factor, 2.5);
+    EXPECT_EQ(36 * parse_unit("t/h")->factor, 10.0);
 }
 
 struct Bad {
@@ -149,9 +149,9 @@ TEST(ParseUnit, RefusesWithTheMessageOfTheFirstFault) {
     };
     for (const Bad& c : cases) {
         SCOPED_TRACE(c.text);
-        UnitResult r = parse_unit(c.text);
-        EXPECT_FALSE(r.unit);
-        EXPECT_EQ(r.error, c.message);
+        Checked<Unit> r = parse_unit(c.text);
+        EXPECT_FALSE(r);
+        EXPECT_EQ(r.message(), c.message);
     }
 }
 
@@ -159,11 +159,11 @@ TEST(ParseUnit, CountsTheLimitInCharactersAfterNormalisation) {
     std::string sixty;
     for (int i = 0; i < 30; ++i) sixty += i ? "*m" : "mm";  // 60 characters
     ASSERT_EQ(sixty.size(), 60u);
-    EXPECT_TRUE(parse_unit(sixty).unit) << parse_unit(sixty).error;
-    EXPECT_EQ(parse_unit(sixty + "m").error, "empty or oversized unit");
+    EXPECT_TRUE(parse_unit(sixty).ok()) << parse_unit(sixty).message();
+    EXPECT_EQ(parse_unit(sixty + "m").message(), "empty or oversized unit");
     std::string squares = "m";
     for (int i = 0; i < 30; ++i) squares += "\u00B2";  // 31 characters, 61 once normalised
-    EXPECT_EQ(parse_unit(squares).error, "empty or oversized unit");
+    EXPECT_EQ(parse_unit(squares).message(), "empty or oversized unit");
 }
 
 TEST(ParseUnit, NamesTheCallersOwnTextWhenTheGrammarRefuses) {
@@ -203,9 +203,9 @@ TEST(ParseUnit, NamesTheCallersOwnTextWhenTheGrammarRefuses) {
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);
-        UnitResult r = parse_unit(text);
-        EXPECT_FALSE(r.unit);
-        EXPECT_EQ(r.error, std::string("not a unit: ") + text);
+        Checked<Unit> r = parse_unit(text);
+        EXPECT_FALSE(r);
+        EXPECT_EQ(r.message(), std::string("not a unit: ") + text);
     }
 }
 
@@ -216,12 +216,12 @@ TEST(ParseUnit, ExponentOverflowMakesTheTextUnreadable) {
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(parse_unit(text).error, std::string("not a unit: ") + text);
+        EXPECT_EQ(parse_unit(text).message(), std::string("not a unit: ") + text);
     }
     // Large exponents that stay inside the range still read.
-    UnitResult r = parse_unit("m^9223372036854775807");
-    ASSERT_TRUE(r.unit);
-    EXPECT_EQ(r.unit->dim.exp[kLength], (Exponent{9223372036854775807, 1}));
+    Checked<Unit> r = parse_unit("m^9223372036854775807");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->dim.exp[kLength], (Exponent{9223372036854775807, 1}));
 }
 
 TEST(BaseUnit, LooksUpWholeSymbolsExactly) {

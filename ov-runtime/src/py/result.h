@@ -1,6 +1,7 @@
 #pragma once
 // `Result<T>`: a value of T or a `PyError`; `PyResult` is `Result<PyValue>`, `PyStatus` the result
-// without a value. One propagation macro keeps procedure code to one line per operation:
+// without a value. The propagation macros of lib/try.h keep procedure code to one line per
+// operation:
 //
 //     OV_TRY(area, py_mul(width, depth));        // declares `area`, or returns the error
 //     OV_TRY_ASSIGN(total, py_add(total, area)); // assigns to an existing variable
@@ -12,6 +13,7 @@
 #include <utility>
 
 #include "lib/fatal.h"
+#include "lib/try.h"
 #include "py/error.h"
 
 namespace ov {
@@ -120,34 +122,3 @@ using PyResult = Result<PyValue>;
 using PyStatus = Result<void>;
 
 }  // namespace ov
-
-#define OV_DETAIL_CONCAT2(a, b) a##b
-#define OV_DETAIL_CONCAT(a, b) OV_DETAIL_CONCAT2(a, b)
-#define OV_DETAIL_TMP OV_DETAIL_CONCAT(ov_try_result_, __COUNTER__)
-
-// `var` names the value inside the result, without moving it out: a procedure's chain of
-// operations then reads each result where it was made. `return var;` still moves it.
-#define OV_DETAIL_TRY(tmp, var, expr)             \
-    auto tmp = (expr);                            \
-    if (!tmp.ok()) return std::move(tmp).error(); \
-    auto&& var = std::move(tmp).value()
-
-// One statement, so that it is safe as the body of an unbraced `if` or loop.
-#define OV_DETAIL_TRY_ASSIGN(tmp, var, expr)          \
-    do {                                              \
-        auto tmp = (expr);                            \
-        if (!tmp.ok()) return std::move(tmp).error(); \
-        var = std::move(tmp).value();                 \
-    } while (0)
-
-#define OV_DETAIL_CHECK(tmp, expr)                                         \
-    do {                                                                   \
-        if (auto tmp = (expr); !tmp.ok()) return std::move(tmp).error();   \
-    } while (0)
-
-// Declares `var` with the value of `expr`, or returns its error from the enclosing function.
-#define OV_TRY(var, expr) OV_DETAIL_TRY(OV_DETAIL_TMP, var, expr)
-// Assigns the value of `expr` to an existing `var`, or returns its error.
-#define OV_TRY_ASSIGN(var, expr) OV_DETAIL_TRY_ASSIGN(OV_DETAIL_TMP, var, expr)
-// Returns the error of `expr`, if any; its value is discarded.
-#define OV_CHECK(expr) OV_DETAIL_CHECK(OV_DETAIL_TMP, expr)

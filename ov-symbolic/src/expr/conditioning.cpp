@@ -12,7 +12,7 @@ constexpr double kLn10 = 2.302585092994046;
 
 // A real, finite value with a finite bound, else nothing.
 std::optional<BoundedValue> real_bounded(const ExprNode& node, const Bindings& bindings) {
-    ExprResult<BoundedValue> r = eval_expr_bounded(node, bindings);
+    Checked<BoundedValue> r = eval_expr_bounded(node, bindings);
     if (!r || r->value.im != 0 || !std::isfinite(r->value.re) || !std::isfinite(r->bound)) {
         return std::nullopt;
     }
@@ -55,7 +55,7 @@ bool exp_well_conditioned(const ExprNode::Call& call, const Bindings& bindings) 
 }  // namespace
 
 bool bound_within_half(const ExprNode& node, const Bindings& bindings) {
-    ExprResult<BoundedValue> r = eval_expr_bounded(node, bindings);
+    Checked<BoundedValue> r = eval_expr_bounded(node, bindings);
     if (!r || !std::isfinite(r->value.re) || !std::isfinite(r->value.im) ||
         !std::isfinite(r->bound)) {
         return false;

@@ -10,11 +10,11 @@ namespace ov {
 
 namespace {
 
-using Result = ExprResult<ComplexValue>;
+using Result = Checked<ComplexValue>;
 
 Result eval_symbol(const ExprNode::Symbol& symbol, const Bindings& bindings) {
     const auto found = bindings.find(symbol.name);
-    if (found == bindings.end()) return ExprError{"no value for " + symbol.name};
+    if (found == bindings.end()) return Failure{"no value for " + symbol.name};
     return ComplexValue{found->second, 0.0};
 }
 
@@ -76,16 +76,16 @@ Result eval_log_of_pow(const ExprNode::Pow& pow, const Bindings& bindings) {
 
 Result eval_lambert_w(ComplexValue z, bool lower_branch) {
     if (std::fabs(z.im) > std::fmax(std::fabs(z.re), 1.0) * 1e-12) {
-        return ExprError{"LambertW of a complex number"};
+        return Failure{"LambertW of a complex number"};
     }
-    ExprResult<double> w = lambert_w(z.re, lower_branch);
-    if (!w) return std::move(w).take_error();
+    Checked<double> w = lambert_w(z.re, lower_branch);
+    if (!w) return std::move(w).error();
     return ComplexValue{*w, 0.0};
 }
 
 Result eval_call(const ExprNode::Call& call, const Bindings& bindings) {
     // Valid data never has a call without arguments; refuse it rather than read past the end.
-    if (call.args.empty()) return ExprError{"bad list"};
+    if (call.args.empty()) return Failure{"bad list"};
     const ExprNode& argument = call.args.front();
     if (call.function == ExprFunction::Log) {
         if (const auto* pow = argument.as<ExprNode::Pow>()) return eval_log_of_pow(*pow, bindings);
@@ -106,7 +106,7 @@ Result eval_call(const ExprNode::Call& call, const Bindings& bindings) {
         case ExprFunction::Acos:
             return cacos(z);
         case ExprFunction::Atan:
-            if (!(y == 0)) return ExprError{"complex atan"};
+            if (!(y == 0)) return Failure{"complex atan"};
             return ComplexValue{std::atan(x), 0.0};
         case ExprFunction::Exp:
             return cexp(z);
@@ -134,7 +134,7 @@ Result eval_call(const ExprNode::Call& call, const Bindings& bindings) {
         case ExprFunction::LambertWLower:
             return eval_lambert_w(z, true);
     }
-    return ExprError{"unsupported function " + std::to_string(static_cast<int>(call.function))};
+    return Failure{"unsupported function " + std::to_string(static_cast<int>(call.function))};
 }
 
 struct Evaluator {
@@ -156,7 +156,7 @@ struct Evaluator {
 
 }  // namespace
 
-ExprResult<ComplexValue> eval_expr(const ExprNode& node, const Bindings& bindings) {
+Checked<ComplexValue> eval_expr(const ExprNode& node, const Bindings& bindings) {
     return std::visit(Evaluator{bindings}, node.node);
 }
 

@@ -8,7 +8,7 @@ namespace ov {
 
 namespace {
 
-using Result = ExprResult<BoundedValue>;
+using Result = Checked<BoundedValue>;
 
 // One rounding of a magnitude.
 constexpr double kRounding = 0x1p-52;
@@ -21,7 +21,7 @@ BoundedValue exact_leaf(ComplexValue value) {
 
 Result bounded_symbol(const ExprNode::Symbol& symbol, const Bindings& bindings) {
     const auto found = bindings.find(symbol.name);
-    if (found == bindings.end()) return ExprError{"no value for " + symbol.name};
+    if (found == bindings.end()) return Failure{"no value for " + symbol.name};
     return exact_leaf({found->second, 0.0});
 }
 
@@ -137,11 +137,11 @@ double propagated_bound(ExprFunction function, ComplexValue z, double beta, Comp
 }
 
 Result bounded_call(const ExprNode& node, const ExprNode::Call& call, const Bindings& bindings) {
-    if (call.args.empty()) return ExprError{"bad list"};
+    if (call.args.empty()) return Failure{"bad list"};
     Result argument = eval_expr_bounded(call.args.front(), bindings);
     if (!argument) return argument;
-    ExprResult<ComplexValue> value = eval_expr(node, bindings);
-    if (!value) return std::move(value).take_error();
+    Checked<ComplexValue> value = eval_expr(node, bindings);
+    if (!value) return std::move(value).error();
     const double bound = propagated_bound(call.function, argument->value, argument->bound, *value);
     return BoundedValue{*value, bound + complex_modulus(*value) * 0x1p-51};
 }
@@ -168,7 +168,7 @@ struct BoundedEvaluator {
 
 }  // namespace
 
-ExprResult<BoundedValue> eval_expr_bounded(const ExprNode& node, const Bindings& bindings) {
+Checked<BoundedValue> eval_expr_bounded(const ExprNode& node, const Bindings& bindings) {
     return std::visit(BoundedEvaluator{node, bindings}, node.node);
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 // The sign of a real, finite, non-zero value (by its sign bit).
 std::optional<double> sign_of_value(const ExprNode& node, const Bindings& bindings) {
-    ExprResult<ComplexValue> value = eval_expr(node, bindings);
+    Checked<ComplexValue> value = eval_expr(node, bindings);
     if (!value || value->im != 0 || !std::isfinite(value->re) || value->re == 0) {
         return std::nullopt;
     }
@@ -33,7 +33,7 @@ std::optional<double> pow_sign(const ExprNode::Pow& pow, const Bindings& binding
     auto base = expr_sign(*pow.base, bindings);
     if (!base) return std::nullopt;
     if (*base > 0) return 1.0;
-    ExprResult<ComplexValue> exponent = eval_expr(*pow.exponent, bindings);
+    Checked<ComplexValue> exponent = eval_expr(*pow.exponent, bindings);
     if (!exponent || exponent->im != 0) return std::nullopt;
     const double s = exponent->re;
     if (!std::isfinite(s) || s != std::trunc(s)) return std::nullopt;

@@ -22,15 +22,15 @@ double asymptotic_start(double l1, double l2) {
 
 }  // namespace
 
-ExprResult<double> lambert_w(double x, bool lower_branch) {
-    if (std::isnan(x)) return ExprError{"LambertW of NaN"};
+Checked<double> lambert_w(double x, bool lower_branch) {
+    if (std::isnan(x)) return Failure{"LambertW of NaN"};
     const double c = (kEHigh * x + kELow * x) + 1.0;
     if (c < 0) {
         if (c >= -0x1p-49) return -1.0;
-        return ExprError{"LambertW below -1/e has no real value"};
+        return Failure{"LambertW below -1/e has no real value"};
     }
     if (lower_branch && x >= 0) {
-        return ExprError{"the lower branch of LambertW is real only for -1/e <= x < 0"};
+        return Failure{"the lower branch of LambertW is real only for -1/e <= x < 0"};
     }
     if (x == 0) return 0.0;
     if (x == HUGE_VAL) return HUGE_VAL;
@@ -68,7 +68,7 @@ ExprResult<double> lambert_w(double x, bool lower_branch) {
     }
     if (!std::isfinite(w) ||
         std::fabs(std::exp(w) * w - x) > std::fmax(std::fabs(x), 1e-300) * 1e-13) {
-        return ExprError{"LambertW did not converge"};
+        return Failure{"LambertW did not converge"};
     }
     return w;
 }

@@ -13,7 +13,7 @@ constexpr double kLn10 = 2.302585092994046;
 
 // The real part of a value that is real and finite, else nothing.
 std::optional<double> real_finite_value(const ExprNode& node, const Bindings& bindings) {
-    ExprResult<ComplexValue> value = eval_expr(node, bindings);
+    Checked<ComplexValue> value = eval_expr(node, bindings);
     if (!value || value->im != 0 || !std::isfinite(value->re)) return std::nullopt;
     return value->re;
 }
@@ -69,7 +69,7 @@ std::optional<double> pow_magnitude(const ExprNode::Pow& pow, const Bindings& bi
 }  // namespace
 
 std::optional<double> log10_magnitude(const ExprNode& node, const Bindings& bindings) {
-    ExprResult<ComplexValue> value = eval_expr(node, bindings);
+    Checked<ComplexValue> value = eval_expr(node, bindings);
     if (!value || !std::isfinite(value->re) || !std::isfinite(value->im)) return std::nullopt;
     const double modulus = complex_modulus(*value);
     if (modulus == 0) return std::nullopt;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "expr/expr_node.h"
-#include "expr/expr_result.h"
 #include "json/json_value.h"
+#include "lib/checked.h"
 
 namespace ov {
 
@@ -18,8 +18,8 @@ namespace ov {
 // reader or of the evaluators. A document within the JSON reader's nesting limit never reaches it.
 inline constexpr int kMaxExprDepth = 256;
 
-ExprResult<ExprNode> read_expr_node(const JsonValue& value);
+Checked<ExprNode> read_expr_node(const JsonValue& value);
 // The nodes in order, or the first element's error.
-ExprResult<std::vector<ExprNode>> read_expr_list(std::span<const JsonValue> values);
+Checked<std::vector<ExprNode>> read_expr_list(std::span<const JsonValue> values);
 
 }  // namespace ov

@@ -49,7 +49,7 @@ std::optional<SumWithBound> sum_at(const Trees& nodes, const Bindings& bindings,
     for (const auto& node : nodes) {
         const ExprNode* tree = tree_of(node);
         if (tree == nullptr) return std::nullopt;
-        ExprResult<BoundedValue> r = eval_expr_bounded(*tree, trial);
+        Checked<BoundedValue> r = eval_expr_bounded(*tree, trial);
         if (!r || !std::isfinite(r->value.re) || r->value.im != 0) return std::nullopt;
         total.sum += r->value.re;
         total.bound += r->bound;

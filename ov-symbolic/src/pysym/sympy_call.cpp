@@ -35,9 +35,9 @@ PyResult numeric_value(std::span<const PyValue> args) {
 PyResult sympify(std::span<const PyValue> args) {
     OV_TRY(first, first_sympy_arg(args, "S"));
     if (first.is(PyKind::Str)) {
-        SympifyResult read = sympify_text(first.as_str());
-        if (!read.expr) return PyError::Value(std::move(read.message));
-        return sym_to_py(std::move(*read.expr));
+        Checked<SymExpr> read = sympify_text(first.as_str());
+        if (!read) return PyError::Value(read.message());
+        return sym_to_py(std::move(read).value());
     }
     if (first.is(PyKind::Poly)) return first;
     OV_TRY(e, py_to_sym(first));

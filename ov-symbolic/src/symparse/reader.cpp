@@ -31,17 +31,17 @@ const std::array<std::string_view, 4> READER_SYMBOLS = {"x", "y", "z", "t"};
 
 namespace {
 
-SympifyResult message(std::string text) {
-    return {std::nullopt, std::move(text)};
+Failure message(std::string text) {
+    return {std::move(text)};
 }
-SympifyResult value(SymExpr e) {
-    return {std::move(e), {}};
+Checked<SymExpr> value(SymExpr e) {
+    return e;
 }
 
-SympifyResult cannot_read(std::string_view text) {
+Failure cannot_read(std::string_view text) {
     return message("cannot read the expression " + str_repr(text));
 }
-SympifyResult unsupported(std::string_view text) {
+Failure unsupported(std::string_view text) {
     return message("unsupported syntax in " + str_repr(text));
 }
 
@@ -52,7 +52,7 @@ const KnownFunction* known_function(std::string_view name) {
     return nullptr;
 }
 
-SympifyResult convert_name(const std::string& name) {
+Checked<SymExpr> convert_name(const std::string& name) {
     if (name == "pi") return value(SymExpr::pi());
     if (name == "e") return value(SymExpr::e());
     for (std::string_view s : READER_SYMBOLS) {
@@ -61,13 +61,9 @@ SympifyResult convert_name(const std::string& name) {
     return message("unknown name " + str_repr(name) + " (this capability uses x, y, z, t)");
 }
 
-SympifyResult convert_binop(const ParseNode& node, std::string_view text) {
-    SympifyResult left = ast_to_sym(*node.children[0], text);
-    if (!left.expr) return left;
-    SympifyResult right = ast_to_sym(*node.children[1], text);
-    if (!right.expr) return right;
-    SymExpr a = std::move(*left.expr);
-    SymExpr b = std::move(*right.expr);
+Checked<SymExpr> convert_binop(const ParseNode& node, std::string_view text) {
+    OV_TRY(a, ast_to_sym(*node.children[0], text));
+    OV_TRY(b, ast_to_sym(*node.children[1], text));
     switch (node.op) {
         case '+':
             return value(sym_add_pair(std::move(a), std::move(b)));
@@ -86,18 +82,17 @@ SympifyResult convert_binop(const ParseNode& node, std::string_view text) {
     }
 }
 
-SympifyResult convert_call(const ParseNode& node, std::string_view text) {
+Checked<SymExpr> convert_call(const ParseNode& node, std::string_view text) {
     const KnownFunction* f = known_function(node.name);
     if (f == nullptr || node.children.size() != 1 || node.cost != 0) return unsupported(text);
-    SympifyResult argument = ast_to_sym(*node.children[0], text);
-    if (!argument.expr) return argument;
-    if (!f->kind) return value(sym_sqrt(std::move(*argument.expr)));
-    return value(sym_function(*f->kind, std::move(*argument.expr)));
+    OV_TRY(argument, ast_to_sym(*node.children[0], text));
+    if (!f->kind) return value(sym_sqrt(std::move(argument)));
+    return value(sym_function(*f->kind, std::move(argument)));
 }
 
 // Steps after normalisation: tokens, one star expression (a top-level tuple is costed but not
 // converted), the cost limit, conversion and the final definedness check.
-SympifyResult read_normalised(const std::string& normalised, std::string_view text) {
+Checked<SymExpr> read_normalised(const std::string& normalised, std::string_view text) {
     auto tokens = tokenize_expr(normalised);
     if (!tokens || (*tokens)[0].kind == ExprTokenKind::End) return cannot_read(text);
     TokenCursor cursor(*tokens);
@@ -116,15 +111,14 @@ SympifyResult read_normalised(const std::string& normalised, std::string_view te
     }
     if (!cursor.at_end()) return cannot_read(text);
     if (node_cost(*tree) >= EXPR_COST_LIMIT) return message("the expression is too complex");
-    SympifyResult converted = ast_to_sym(*tree, text);
-    if (!converted.expr) return converted;
-    if (contains_undefined(*converted.expr)) return message("the expression is undefined");
-    return converted;
+    OV_TRY(converted, ast_to_sym(*tree, text));
+    if (contains_undefined(converted)) return message("the expression is undefined");
+    return std::move(converted);
 }
 
 }  // namespace
 
-SympifyResult ast_to_sym(const ParseNode& node, std::string_view text) {
+Checked<SymExpr> ast_to_sym(const ParseNode& node, std::string_view text) {
     switch (node.kind) {
         case ParseKind::Int:
             return value(SymExpr::number(mpq_class(node.int_value)));
@@ -138,9 +132,9 @@ SympifyResult ast_to_sym(const ParseNode& node, std::string_view text) {
         case ParseKind::BinOp:
             return convert_binop(node, text);
         case ParseKind::Unary: {
-            SympifyResult operand = ast_to_sym(*node.children[0], text);
-            if (!operand.expr || node.op == '+') return operand;
-            return value(sym_neg(std::move(*operand.expr)));
+            OV_TRY(operand, ast_to_sym(*node.children[0], text));
+            if (node.op == '+') return std::move(operand);
+            return value(sym_neg(std::move(operand)));
         }
         case ParseKind::Call:
             return convert_call(node, text);
@@ -151,7 +145,7 @@ SympifyResult ast_to_sym(const ParseNode& node, std::string_view text) {
     return unsupported(text);
 }
 
-SympifyResult sympify_text(std::string_view text) {
+Checked<SymExpr> sympify_text(std::string_view text) {
     const std::string_view trimmed = trim_white_space(text);
     if (trimmed.empty() || count_code_points(text) > EXPR_CHAR_LIMIT) {
         return message("the expression is missing or too long");

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "lib/checked.h"
 #include "sym/sym_expr.h"
 #include "symparse/parse_node.h"
 
@@ -32,15 +33,10 @@ extern const std::array<KnownFunction, 19> KNOWN_FUNCTIONS;
 // x, y, z and t: the only names that become symbols.
 extern const std::array<std::string_view, 4> READER_SYMBOLS;
 
-// An expression, or (when `expr` is empty) the message.
-struct SympifyResult {
-    std::optional<SymExpr> expr;
-    std::string message;
-};
-
-SympifyResult sympify_text(std::string_view text);
+// The expression, or the message that says why there is none.
+Checked<SymExpr> sympify_text(std::string_view text);
 // Converts a parse tree; `text` is the input as given to sympify_text, quoted in messages.
-SympifyResult ast_to_sym(const ParseNode& node, std::string_view text);
+Checked<SymExpr> ast_to_sym(const ParseNode& node, std::string_view text);
 
 // The rational written by the shortest decimal text of a float (0.1 is 1/10); nothing for NaN,
 // the infinities and a decimal exponent beyond 100000.

@@ -64,7 +64,7 @@ TEST(EvalExprBounded, ValuesAndBounds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto r = eval_expr_bounded(c.node, c.bindings);
-        ASSERT_TRUE(r.ok()) << r.error();
+        ASSERT_TRUE(r.ok()) << r.message();
         EXPECT_EQ(r->value.re, c.re);
         EXPECT_EQ(r->value.im, c.im);
         EXPECT_EQ(r->bound, c.bound);

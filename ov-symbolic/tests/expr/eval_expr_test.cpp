@@ -79,7 +79,7 @@ TEST(EvalExpr, ExactValues) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto r = eval_expr(c.node, c.bindings);
-        ASSERT_TRUE(r.ok()) << r.error();
+        ASSERT_TRUE(r.ok()) << r.message();
         EXPECT_EQ(r->re, c.re);
         EXPECT_EQ(r->im, c.im);
     }
@@ -119,7 +119,7 @@ TEST(EvalExpr, ComplexValues) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto r = eval_expr(c.node, {});
-        ASSERT_TRUE(r.ok()) << r.error();
+        ASSERT_TRUE(r.ok()) << r.message();
         EXPECT_NEAR(r->re, c.expected.real(), 1e-15 * (1 + std::abs(c.expected)));
         EXPECT_NEAR(r->im, c.expected.imag(), 1e-15 * (1 + std::abs(c.expected)));
     }
@@ -147,16 +147,16 @@ TEST(EvalExpr, Errors) {
         SCOPED_TRACE(c.name);
         auto r = eval_expr(c.node, {});
         ASSERT_FALSE(r.ok());
-        EXPECT_EQ(r.error(), c.message);
+        EXPECT_EQ(r.message(), c.message);
         auto b = eval_expr_bounded(c.node, {});
         ASSERT_FALSE(b.ok());
-        EXPECT_EQ(b.error(), c.message);
+        EXPECT_EQ(b.message(), c.message);
     }
 }
 
 TEST(EvalExpr, LambertWToleratesRoundingNoiseInTheImaginaryPart) {
     auto r = eval_expr(fn(F::LambertW, cx(1, 1e-13)), {});
-    ASSERT_TRUE(r.ok()) << r.error();
+    ASSERT_TRUE(r.ok()) << r.message();
     EXPECT_EQ(r->re, 0.5671432904097838);
 }
 

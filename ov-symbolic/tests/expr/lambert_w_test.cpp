@@ -30,7 +30,7 @@ TEST(LambertW, KnownValues) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto w = lambert_w(c.x, c.lower);
-        ASSERT_TRUE(w.ok()) << w.error();
+        ASSERT_TRUE(w.ok()) << w.message();
         EXPECT_EQ(*w, c.expected);
     }
 }
@@ -47,7 +47,7 @@ TEST(LambertW, SolvesItsEquationOnBothBranches) {
     for (double x : principal) {
         SCOPED_TRACE(x);
         auto w = lambert_w(x, false);
-        ASSERT_TRUE(w.ok()) << w.error();
+        ASSERT_TRUE(w.ok()) << w.message();
         EXPECT_GE(*w, -1);
         EXPECT_LE(std::fabs(*w * std::exp(*w) - x), residual_tolerance(x, *w));
     }
@@ -55,7 +55,7 @@ TEST(LambertW, SolvesItsEquationOnBothBranches) {
     for (double x : lower) {
         SCOPED_TRACE(x);
         auto w = lambert_w(x, true);
-        ASSERT_TRUE(w.ok()) << w.error();
+        ASSERT_TRUE(w.ok()) << w.message();
         EXPECT_LE(*w, -1);
         EXPECT_LE(std::fabs(*w * std::exp(*w) - x), residual_tolerance(x, *w));
     }
@@ -83,7 +83,7 @@ TEST(LambertW, Errors) {
         SCOPED_TRACE(c.name);
         auto w = lambert_w(c.x, c.lower);
         ASSERT_FALSE(w.ok());
-        EXPECT_EQ(w.error(), c.message);
+        EXPECT_EQ(w.message(), c.message);
     }
 }
 

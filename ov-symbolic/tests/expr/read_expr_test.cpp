@@ -12,12 +12,12 @@ namespace ov {
 namespace {
 
 JsonValue parse(const std::string& text) {
-    JsonReadResult r = read_json(text);
-    EXPECT_TRUE(r.ok()) << r.error;
-    return r.value;
+    Checked<JsonValue> r = read_json(text);
+    EXPECT_TRUE(r.ok()) << r.message();
+    return r.value();
 }
 
-ExprResult<ExprNode> read(const std::string& text) {
+Checked<ExprNode> read(const std::string& text) {
     return read_expr_node(parse(text));
 }
 
@@ -63,10 +63,10 @@ TEST(ReadExpr, VariantsAndKeyOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         auto node = read(c.text);
-        ASSERT_TRUE(node.ok()) << node.error();
+        ASSERT_TRUE(node.ok()) << node.message();
         EXPECT_EQ(node->node.index(), c.variant);
         auto value = eval_expr(*node, x);
-        ASSERT_TRUE(value.ok()) << value.error();
+        ASSERT_TRUE(value.ok()) << value.message();
         EXPECT_EQ(value->re, c.re);
         EXPECT_EQ(value->im, c.im);
     }
@@ -138,7 +138,7 @@ TEST(ReadExpr, Errors) {
         SCOPED_TRACE(c.text);
         auto node = read(c.text);
         ASSERT_FALSE(node.ok());
-        EXPECT_EQ(node.error(), c.message);
+        EXPECT_EQ(node.message(), c.message);
     }
 }
 
@@ -146,7 +146,7 @@ TEST(ReadExpr, ListStopsAtTheFirstError) {
     JsonValue list = parse(R"([{"n": 1}, {"s": "x"}, {"s": 3}, {"k": "nope"}])");
     auto nodes = read_expr_list(list.as_array());
     ASSERT_FALSE(nodes.ok());
-    EXPECT_EQ(nodes.error(), "bad symbol");
+    EXPECT_EQ(nodes.message(), "bad symbol");
 
     list = parse(R"([{"n": 1}, {"s": "x"}])");
     nodes = read_expr_list(list.as_array());
@@ -167,7 +167,7 @@ std::string nested_sums(int depth) {
 // memory is refused with an error instead of exhausting the stack.
 TEST(ReadExpr, DepthIsBounded) {
     auto node = read(nested_sums(kMaxExprDepth - 1));
-    ASSERT_TRUE(node.ok()) << node.error();
+    ASSERT_TRUE(node.ok()) << node.message();
     EXPECT_EQ(eval_expr(*node, {})->re, 1);
 
     JsonValue deep = JsonValue::object({{"n", 1}});
@@ -179,7 +179,7 @@ TEST(ReadExpr, DepthIsBounded) {
     }
     auto refused = read_expr_node(deep);
     ASSERT_FALSE(refused.ok());
-    EXPECT_EQ(refused.error(), "an expression is nested too deeply");
+    EXPECT_EQ(refused.message(), "an expression is nested too deeply");
 }
 
 }  // namespace

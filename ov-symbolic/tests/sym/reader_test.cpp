@@ -12,8 +12,8 @@ namespace {
 
 // The printed expression, or the message.
 std::string read(const std::string& text) {
-    SympifyResult r = sympify_text(text);
-    return r.expr ? sym_to_text(*r.expr) : "! " + r.message;
+    Checked<SymExpr> r = sympify_text(text);
+    return r ? sym_to_text(*r) : "! " + r.message();
 }
 
 std::string repeat_sum(int terms) {

@@ -6,10 +6,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "text/unicode_text.h"
 #include "lib/fatal.h"
 #include "reader/stated_values.h"
 #include "reader/words.h"
+#include "text/unicode_text.h"
 #include "units/parse_unit.h"
 
 namespace ov {
@@ -57,9 +57,9 @@ std::optional<InputValue> read_slot(const SlotReading& reading, const QuestionTo
             } else if constexpr (std::is_same_v<R, slot_reading::Percent>) {
                 return InputValue::make_float(n / 100.0);
             } else if constexpr (std::is_same_v<R, slot_reading::ToBase>) {
-                const UnitResult unit = parse_unit(r.unit);
-                if (!unit.unit) return std::nullopt;
-                return InputValue::make_float(n * unit.unit->factor + unit.unit->offset);
+                const Checked<Unit> unit = parse_unit(r.unit);
+                if (!unit) return std::nullopt;
+                return InputValue::make_float(n * unit->factor + unit->offset);
             } else if constexpr (std::is_same_v<R, slot_reading::NumberAndUnit>) {
                 std::string text = negated_text(q.text, r.negate);
                 if (!r.unit.empty()) text += " " + r.unit;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "text/unicode_text.h"
 #include "reader/form_reader.h"
 #include "reader/words.h"
+#include "text/unicode_text.h"
 
 namespace ov {
 namespace {
@@ -116,7 +116,8 @@ InputSignature input_signature(const std::vector<InputSpec>& inputs, bool requir
     InputSignature signature;
     for (const InputSpec& input : inputs) {
         if (required_only && !input.required) continue;
-        signature.emplace_back(input.type.empty() ? "number" : input.type, input.kind);
+        signature.emplace_back(input.type.text().empty() ? "number" : input.type.text(),
+                               input.kind.text());
     }
     std::sort(signature.begin(), signature.end());
     return signature;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "text/unicode_text.h"
 #include "json/json_read.h"
 #include "num/read_decimal.h"
+#include "text/unicode_text.h"
 #include "units/parse_unit.h"
 
 namespace ov {
@@ -40,8 +40,8 @@ bool is_loose_number_char(char c) {
 // A number of the loose list form as JSON: its own text when that is a JSON number, else the
 // value's shortest text ("+1" and "1." are not JSON numbers).
 JsonValue loose_number(std::string_view run, double value) {
-    JsonReadResult json = read_json(run);
-    if (json.ok() && json.value.is_number()) return std::move(json.value);
+    Checked<JsonValue> json = read_json(run);
+    if (json.ok() && json.value().is_number()) return std::move(json.value());
     return JsonValue(value);
 }
 
@@ -81,8 +81,8 @@ std::optional<UnitReading> read_unit_after_number(std::span<const QuestionToken>
             break;
         buffer += token.text;
         if (unit_text_unfinished(buffer)) continue;
-        UnitResult parsed = parse_unit(buffer);
-        if (parsed.unit) best = UnitReading{buffer, k, *parsed.unit};
+        Checked<Unit> parsed = parse_unit(buffer);
+        if (parsed) best = UnitReading{buffer, k, *parsed};
     }
     return best;
 }
@@ -98,9 +98,9 @@ std::optional<JsonValue> read_list_text(std::string_view text) {
     std::size_t position = 0;
     std::optional<JsonValue> value = parse_loose_list(list, position, 0);
     if (!value || position != list.size()) {
-        JsonReadResult json = read_json(list);
+        Checked<JsonValue> json = read_json(list);
         if (!json.ok()) return std::nullopt;
-        value = std::move(json.value);
+        value = std::move(json.value());
     }
     if (!value || !value->is_array() || value->size() > kMaxListItems) return std::nullopt;
     for (const JsonValue& item : value->as_array()) {

@@ -5,19 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "text/unicode_text.h"
 #include "json/json_read.h"
 #include "model/loaded_model.h"
 #include "reader/search.h"
+#include "text/unicode_text.h"
 
 namespace ov {
 namespace {
 
 std::vector<std::string> keys(const std::string& result) {
-    const JsonReadResult json = read_json(result);
+    const Checked<JsonValue> json = read_json(result);
     EXPECT_TRUE(json.ok()) << result;
     std::vector<std::string> out;
-    for (const JsonValue& hit : json.value.as_array()) out.push_back(hit.find("key")->as_string());
+    for (const JsonValue& hit : json.value().as_array())
+        out.push_back(hit.find("key")->as_string());
     return out;
 }
 

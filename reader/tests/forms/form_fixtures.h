@@ -21,9 +21,9 @@ struct Change {
 };
 
 inline ov::JsonValue json(const std::string& text) {
-    ov::JsonReadResult r = ov::read_json(text);
-    if (!r.ok()) throw std::runtime_error("bad fixture JSON: " + r.error + ": " + text);
-    return r.value;
+    ov::Checked<ov::JsonValue> r = ov::read_json(text);
+    if (!r.ok()) throw std::runtime_error("bad fixture JSON: " + r.message() + ": " + text);
+    return r.value();
 }
 
 enum class Checks { None, Empty, Listed };

@@ -14,10 +14,10 @@ namespace {
 
 // The keys of a search result, in order.
 std::string keys(const std::string& result) {
-    const JsonReadResult json = read_json(result);
+    const Checked<JsonValue> json = read_json(result);
     EXPECT_TRUE(json.ok()) << result;
     std::string out;
-    for (const JsonValue& hit : json.value.as_array()) {
+    for (const JsonValue& hit : json.value().as_array()) {
         if (!out.empty()) out += ' ';
         out += hit.find("key")->as_string();
     }
@@ -25,8 +25,8 @@ std::string keys(const std::string& result) {
 }
 
 double score_of(const std::string& result, const std::string& key) {
-    const JsonReadResult json = read_json(result);
-    for (const JsonValue& hit : json.value.as_array()) {
+    const Checked<JsonValue> json = read_json(result);
+    for (const JsonValue& hit : json.value().as_array()) {
         if (hit.find("key")->as_string() == key) return hit.find("score")->as_double();
     }
     return NAN;
@@ -152,8 +152,8 @@ const Model& box_with_template(const std::string& version, const std::string& te
 }
 
 std::string first_snippet(const Model& model, const char* query) {
-    const JsonReadResult json = read_json(search_capabilities(model, query, 1));
-    return json.value.item(0)->find("snippet")->as_string();
+    const Checked<JsonValue> json = read_json(search_capabilities(model, query, 1));
+    return json.value().item(0)->find("snippet")->as_string();
 }
 
 TEST(SearchCapabilities, SnippetIsTheFirstMatchingTextCutAt160Characters) {

@@ -67,7 +67,7 @@ TEST(ReadListText, LooseListOfMoreThan2000ItemsIsRefused) {
 
 TEST(JsonValuesClose, NumbersWithinOnePartInABillionAndListsItemByItem) {
     auto close = [](const char* a, const char* b) {
-        return json_values_close(read_json(a).value, read_json(b).value);
+        return json_values_close(read_json(a).value(), read_json(b).value());
     };
     EXPECT_TRUE(close("1", "1.0000000001"));
     EXPECT_FALSE(close("1", "1.00001"));

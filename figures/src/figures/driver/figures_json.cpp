@@ -97,10 +97,10 @@ std::string figures_to_json(const std::vector<Figure>& figures) {
 
 std::string figures_json(const Model& model, std::string_view request_text, MonotonicClock clock) {
     try {
-        const JsonReadResult read = read_json(request_text);
+        const Checked<JsonValue> read = read_json(request_text);
         if (!read.ok()) return "[]";
-        const FigureRequest request = read_figure_request(read.value);
-        std::optional<BaseAnswer> base = remembered_answer(read.value);
+        const FigureRequest request = read_figure_request(read.value());
+        std::optional<BaseAnswer> base = remembered_answer(read.value());
         return figures_to_json(build_figures(model, request, std::move(base), clock));
     } catch (const FatalStop&) {
     } catch (const std::bad_alloc&) {

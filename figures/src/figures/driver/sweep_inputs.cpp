@@ -106,14 +106,14 @@ void add_candidates(Candidates& out, const std::string& name, const InputValue& 
         return;
     }
     if ((desc.type != "vector" && desc.type != "matrix") || !desc.spec) return;
-    const CoerceResult coerced = coerce_input(*desc.spec, value);
+    const Checked<TypedInput> coerced = coerce_input(*desc.spec, value);
     if (!coerced.ok()) return;
     SweepInput entry;
     entry.kind = SweepInput::Kind::Entry;
     entry.name = name;
     entry.unit = desc.unit;
-    if (desc.type == "vector" && coerced.input->tag() == TypedInput::Tag::Vector) {
-        entry.entries = coerced.input->as_vector();
+    if (desc.type == "vector" && coerced->tag() == TypedInput::Tag::Vector) {
+        entry.entries = coerced->as_vector();
         if (entry.entries.empty() || entry.entries.size() > 64) return;
         for (std::size_t i = 0; i < std::min(entry.entries.size(), kMaxVectorEntries); ++i) {
             SweepInput in = entry;
@@ -122,8 +122,8 @@ void add_candidates(Candidates& out, const std::string& name, const InputValue& 
             in.label = desc.label() + ", entry " + std::to_string(i + 1);
             out.secondary.push_back(std::move(in));
         }
-    } else if (desc.type == "matrix" && coerced.input->tag() == TypedInput::Tag::Matrix) {
-        const MatrixRows& rows = coerced.input->as_matrix();
+    } else if (desc.type == "matrix" && coerced->tag() == TypedInput::Tag::Matrix) {
+        const MatrixRows& rows = coerced->as_matrix();
         if (rows.empty() || rows.front().empty() || rows.size() * rows.front().size() > 400) return;
         const std::size_t columns = rows.front().size();
         for (const auto& row : rows)
@@ -145,9 +145,9 @@ std::vector<std::string> node_names(const FigureContext& context) {
     for (const auto& [name, value] : context.inputs) {
         const InputDesc* desc = find_desc(context.input_descs, name);
         if (!desc || desc->type != "edges" || !desc->spec) continue;
-        const CoerceResult coerced = coerce_input(*desc->spec, value);
-        if (!coerced.ok() || coerced.input->tag() != TypedInput::Tag::Edges) continue;
-        const std::vector<Edge>& edges = coerced.input->as_edges();
+        const Checked<TypedInput> coerced = coerce_input(*desc->spec, value);
+        if (!coerced.ok() || coerced->tag() != TypedInput::Tag::Edges) continue;
+        const std::vector<Edge>& edges = coerced->as_edges();
         for (std::size_t i = 0; i < edges.size() && i < 200; ++i) {
             for (const std::string* node : {&edges[i].u, &edges[i].v}) {
                 if (std::find(names.begin(), names.end(), *node) == names.end())

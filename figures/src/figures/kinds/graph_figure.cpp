@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "coerce/coerce_input.h"
-#include "text/unicode_text.h"
 #include "figures/base/join_text.h"
 #include "figures/base/label_text.h"
 #include "figures/base/number_text.h"
@@ -19,6 +18,7 @@
 #include "figures/text_inputs.h"
 #include "json/json_write.h"
 #include "num/format_number.h"
+#include "text/unicode_text.h"
 
 namespace ov::figures {
 namespace {
@@ -59,9 +59,9 @@ bool edges_from_inputs(const FigureContext& context, Graph& graph) {
     for (const auto& [name, value] : context.inputs) {
         const InputDesc* desc = find_desc(context.input_descs, name);
         if (!desc || desc->type != "edges" || !desc->spec) continue;
-        const CoerceResult converted = coerce_input(*desc->spec, value);
-        if (!converted.ok() || converted.input->tag() != TypedInput::Tag::Edges) continue;
-        const std::vector<Edge>& edges = converted.input->as_edges();
+        const Checked<TypedInput> converted = coerce_input(*desc->spec, value);
+        if (!converted.ok() || converted->tag() != TypedInput::Tag::Edges) continue;
+        const std::vector<Edge>& edges = converted->as_edges();
         if (edges.empty()) return false;
         for (const Edge& e : edges) graph.edges.push_back({e.u, e.v, e.weight});
         graph.source = name;
@@ -114,9 +114,9 @@ std::optional<std::vector<PlotPoint>> node_coordinates(const FigureContext& cont
     for (const auto& [name, value] : context.inputs) {
         const InputDesc* desc = find_desc(context.input_descs, name);
         if (!desc || desc->type != "matrix" || !desc->spec) continue;
-        const CoerceResult converted = coerce_input(*desc->spec, value);
-        if (!converted.ok() || converted.input->tag() != TypedInput::Tag::Matrix) continue;
-        const MatrixRows& rows = converted.input->as_matrix();
+        const Checked<TypedInput> converted = coerce_input(*desc->spec, value);
+        if (!converted.ok() || converted->tag() != TypedInput::Tag::Matrix) continue;
+        const MatrixRows& rows = converted->as_matrix();
         if (rows.empty() || rows.front().size() != 2) continue;
         std::vector<PlotPoint> points;
         for (const std::string& node : graph.nodes) {

@@ -64,9 +64,9 @@ PlaneInputs read_plane_inputs(const FigureContext& context) {
     for (const auto& [name, value] : context.inputs) {
         const InputDesc* desc = find_desc(context.input_descs, name);
         if (!desc || !desc->spec) continue;
-        const CoerceResult converted = coerce_input(*desc->spec, value);
+        const Checked<TypedInput> converted = coerce_input(*desc->spec, value);
         if (!converted.ok()) continue;
-        const TypedInput& typed = *converted.input;
+        const TypedInput& typed = *converted;
         if (typed.tag() == TypedInput::Tag::Vector && typed.as_vector().size() == 2) {
             out.vectors.push_back({name, typed.as_vector()[0], typed.as_vector()[1], false});
         } else if (typed.tag() == TypedInput::Tag::Matrix && two_columns(typed.as_matrix()) &&
@@ -100,10 +100,10 @@ std::optional<Colouring> colouring_of(const FigureContext& context, std::size_t 
     for (const auto& [name, value] : context.inputs) {
         const InputDesc* desc = find_desc(context.input_descs, name);
         if (!desc || !desc->spec) continue;
-        const CoerceResult converted = coerce_input(*desc->spec, value);
-        if (converted.ok() && converted.input->tag() == TypedInput::Tag::Vector &&
-            converted.input->as_vector().size() == n) {
-            return Colouring{name, number_labels(converted.input->as_vector())};
+        const Checked<TypedInput> converted = coerce_input(*desc->spec, value);
+        if (converted.ok() && converted->tag() == TypedInput::Tag::Vector &&
+            converted->as_vector().size() == n) {
+            return Colouring{name, number_labels(converted->as_vector())};
         }
     }
     return std::nullopt;
@@ -118,9 +118,9 @@ std::vector<PointSet> point_sets(const FigureContext& context, const std::string
     for (const auto& [name, value] : context.inputs) {
         const InputDesc* desc = find_desc(context.input_descs, name);
         if (!desc || !desc->spec || name == main_name) continue;
-        const CoerceResult converted = coerce_input(*desc->spec, value);
-        if (!converted.ok() || converted.input->tag() != TypedInput::Tag::Matrix) continue;
-        const MatrixRows& rows = converted.input->as_matrix();
+        const Checked<TypedInput> converted = coerce_input(*desc->spec, value);
+        if (!converted.ok() || converted->tag() != TypedInput::Tag::Matrix) continue;
+        const MatrixRows& rows = converted->as_matrix();
         if (two_columns(rows) && rows.size() <= kMostInputSetRows)
             sets.push_back({name, points_of(rows)});
     }
