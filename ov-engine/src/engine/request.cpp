@@ -1,5 +1,6 @@
 #include "engine/request.h"
 
+#include "engine/answer.h"
 #include "json/json_read.h"
 #include "json/json_write.h"
 
@@ -28,7 +29,9 @@ void read_inputs(const JsonValue& inputs, RequestInputs& out) {
 RequestRead read_request(std::string_view text) {
     Checked<JsonValue> doc = read_json(text);
     if (!doc.ok()) {
-        std::string reply = "{\"outcome\":\"UNRECOGNIZED_FORMAT\",\"message\":";
+        std::string reply = "{\"outcome\":\"";
+        reply += kUnrecognizedFormat;
+        reply += "\",\"message\":";
         append_json_string(reply, "not a JSON request: " + doc.message());
         reply += '}';
         return {std::nullopt, std::move(reply)};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace ov {
 namespace {
@@ -50,7 +51,6 @@ constexpr double kGammaIntegral[23] = {
 };
 
 constexpr double kLogPi = 1.1447298858494002;
-constexpr double kPi = 3.141592653589793;
 
 constexpr double kTinyArgument = 1e-20;
 constexpr double kTableLimit = 23.0;
@@ -100,16 +100,16 @@ double sin_pi(double x) {
     const double n = std::round(2.0 * y);  // halves away from zero
     double r;
     if (n == 0.0) {
-        r = std::sin(y * kPi);
+        r = std::sin(y * std::numbers::pi);
     } else if (n == 1.0) {
-        r = std::cos((y - 0.5) * kPi);
+        r = std::cos((y - 0.5) * std::numbers::pi);
     } else if (n == 2.0) {
         // sin((1 - y) pi), not -sin((y - 1) pi): sin_pi(1) must be +0.0.
-        r = std::sin((1.0 - y) * kPi);
+        r = std::sin((1.0 - y) * std::numbers::pi);
     } else if (n == 3.0) {
-        r = -std::cos((y - 1.5) * kPi);
+        r = -std::cos((y - 1.5) * std::numbers::pi);
     } else if (n == 4.0) {
-        r = std::sin((y - 2.0) * kPi);
+        r = std::sin((y - 2.0) * std::numbers::pi);
     } else {
         r = std::numeric_limits<double>::quiet_NaN();
     }
@@ -148,7 +148,7 @@ GammaOutcome math_gamma(double x) {
     double r;
     if (x < 0) {
         // Reflection: gamma(x) = -pi / (sin(pi a) * a * gamma(a)).
-        r = ((-kPi / sin_pi(a)) / a) * std::exp(y);
+        r = ((-std::numbers::pi / sin_pi(a)) / a) * std::exp(y);
         r = r / lanczos_sum(a);
         r = r - z * r;
         if (a < kSplitPowerFrom) {

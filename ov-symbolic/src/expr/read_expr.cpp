@@ -1,6 +1,7 @@
 #include "expr/read_expr.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <utility>
 
@@ -39,8 +40,8 @@ NodeResult read_number(const JsonValue& value) {
 }
 
 NodeResult read_constant(const std::string& name) {
-    if (name == "e") return expr_num(2.718281828459045);
-    if (name == "pi") return expr_num(3.141592653589793);
+    if (name == "e") return expr_num(std::numbers::e);
+    if (name == "pi") return expr_num(std::numbers::pi);
     return Failure{"unknown constant " + name};
 }
 

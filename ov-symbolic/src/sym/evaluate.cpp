@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "num/big_to_double.h"
 #include "pyfrac/bigint.h"
@@ -10,8 +11,6 @@ namespace ov {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kE = 2.718281828459045;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // The two walks share one recursion; `strict` selects the float() rules, else sympy's.
@@ -44,9 +43,9 @@ class Walk {
                 return strict_ ? fail(EvalFailure::NotFinite) : ok(kNaN);
             }
             case SymKind::Pi:
-                return ok(kPi);
+                return ok(std::numbers::pi);
             case SymKind::E:
-                return ok(kE);
+                return ok(std::numbers::e);
             case SymKind::Symbol: {
                 auto v = lookup_.value_of(e.name());
                 return v ? ok(*v) : no_value();

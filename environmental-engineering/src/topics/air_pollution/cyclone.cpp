@@ -1,13 +1,10 @@
 // Lapple cyclone: the cut diameter and the fractional efficiency at one particle diameter.
-#include "topics/air_pollution/air_pollution_procedures.h"
+#include <numbers>
+
 #include "kit/procedure_support.h"
+#include "topics/air_pollution/air_pollution_procedures.h"
 
 namespace enveng {
-namespace {
-
-constexpr double kPi = 3.141592653589793;
-
-}  // namespace
 
 // d50 = sqrt(9 mu W / (2 pi Ne Vi (rho_p - rho_g))); eta = 1 / (1 + (d50 / dp)^2) from the
 // unrounded d50. A fractional Ne is used as it is.
@@ -22,7 +19,7 @@ PyResult enveng_cyclone_lapple(const PyValue& mu, const PyValue& W, const PyValu
     // d50 = sqrt(((9.0 mu) W) / ((((2.0 pi) Ne) Vi) (rho_p - rho_g)))
     OV_TRY(nine_mu, py_mul(new_float(9.0), mu));
     OV_TRY(n, py_mul(nine_mu, W));
-    OV_TRY(two_pi, py_mul(new_float(2.0), new_float(kPi)));
+    OV_TRY(two_pi, py_mul(new_float(2.0), new_float(std::numbers::pi)));
     OV_TRY(two_pi_Ne, py_mul(two_pi, Ne));
     OV_TRY(two_pi_Ne_Vi, py_mul(two_pi_Ne, Vi));
     OV_TRY(excess, py_sub(rho_p, rho_g));

@@ -1,16 +1,14 @@
 // The largest ground-level centreline concentration downwind of an elevated source: in closed form
 // for a constant ratio sigma_y/sigma_z, and by a scan and bisection over the Briggs coefficients.
+#include <numbers>
 #include <optional>
 
+#include "kit/procedure_support.h"
 #include "topics/air_pollution/air_pollution_procedures.h"
 #include "topics/air_pollution/plume_routines.h"
-#include "kit/procedure_support.h"
 
 namespace enveng {
 namespace {
-
-constexpr double kPi = 3.141592653589793;
-constexpr double kE = 2.718281828459045;
 
 // The scan grid x_i = 100.0 * 100.0 ** (i / 400), i = 0..400: 200 points per decade from exactly
 // 100 m to exactly 10 km.
@@ -36,7 +34,7 @@ PyResult enveng_max_ground_concentration_ratio(const PyValue& Q, const PyValue& 
     OV_CHECK(require_positive("Q, u, H and the ratio k = sigma_y/sigma_z", {Q, u, H, k}));
 
     OV_TRY(two_Q, py_mul(new_float(2.0), Q));
-    OV_TRY(pi_e, py_mul(new_float(kPi), new_float(kE)));
+    OV_TRY(pi_e, py_mul(new_float(std::numbers::pi), new_float(std::numbers::e)));
     OV_TRY(pi_e_u, py_mul(pi_e, u));
     OV_TRY(pi_e_u_H, py_mul(pi_e_u, H));
     OV_TRY(pi_e_u_H2, py_mul(pi_e_u_H, H));

@@ -1,12 +1,12 @@
 // A Gaussian plume trapped between the ground and an inversion lid at the mixing height Lm: the
 // reflections are image sources at +-H + 2 n Lm, summed over n = -N..N.
-#include "topics/air_pollution/air_pollution_procedures.h"
+#include <numbers>
+
 #include "kit/procedure_support.h"
+#include "topics/air_pollution/air_pollution_procedures.h"
 
 namespace enveng {
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 // total + exp((-d * d) / ((2.0 * sigma_z) * sigma_z))
 PyResult add_image(const PyValue& total, const PyValue& d, const PyValue& sigma_z) {
@@ -74,7 +74,7 @@ PyResult enveng_plume_mixing_lid(const PyValue& Q, const PyValue& u, const PyVal
         OV_TRY_ASSIGN(total, add_image(total, d2, sigma_z));
     }
 
-    OV_TRY(pi2, py_mul(new_float(2.0), new_float(kPi)));
+    OV_TRY(pi2, py_mul(new_float(2.0), new_float(std::numbers::pi)));
     OV_TRY(pi2_u, py_mul(pi2, u));
     OV_TRY(pi2_u_sy, py_mul(pi2_u, sigma_y));
     OV_TRY(pi2_u_sy_sz, py_mul(pi2_u_sy, sigma_z));
@@ -83,7 +83,7 @@ PyResult enveng_plume_mixing_lid(const PyValue& Q, const PyValue& u, const PyVal
     OV_TRY(C_plane, py_mul(prefactor, crosswind));
     OV_TRY(C, py_mul(C_plane, total));
 
-    OV_TRY(two_pi, py_mul(new_float(2.0), new_float(kPi)));
+    OV_TRY(two_pi, py_mul(new_float(2.0), new_float(std::numbers::pi)));
     OV_TRY(root_two_pi, math_call("sqrt", two_pi));
     OV_TRY(r_u, py_mul(root_two_pi, u));
     OV_TRY(r_u_sy, py_mul(r_u, sigma_y));

@@ -1,11 +1,11 @@
 #include "topics/air_pollution/plume_routines.h"
 
+#include <numbers>
+
 #include "kit/procedure_support.h"
 
 namespace enveng {
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 PyValue texts(std::initializer_list<const char*> words) {
     PyValues items;
@@ -66,7 +66,7 @@ PyResult gaussian_plume_reflected(const PyValue& Q, const PyValue& u, const PyVa
                                   const PyValue& sigma_z, const PyValue& H, const PyValue& y,
                                   const PyValue& z) {
     // Prefactor Q / (2 pi u sy sz).
-    OV_TRY(two_pi, py_mul(new_float(2.0), new_float(kPi)));
+    OV_TRY(two_pi, py_mul(new_float(2.0), new_float(std::numbers::pi)));
     OV_TRY(d1, py_mul(two_pi, u));
     OV_TRY(d2, py_mul(d1, sigma_y));
     OV_TRY(d3, py_mul(d2, sigma_z));
@@ -103,11 +103,10 @@ PyResult gaussian_plume_reflected(const PyValue& Q, const PyValue& u, const PyVa
     return py_mul(k2, vertical);
 }
 
-PyResult ground_centreline_concentration(const PyValue& Q, const PyValue& u,
-                                         const PyValue& sigma_y, const PyValue& sigma_z,
-                                         const PyValue& H) {
+PyResult ground_centreline_concentration(const PyValue& Q, const PyValue& u, const PyValue& sigma_y,
+                                         const PyValue& sigma_z, const PyValue& H) {
     // k = Q / ((pi u) sy) sz
-    OV_TRY(pi_u, py_mul(new_float(kPi), u));
+    OV_TRY(pi_u, py_mul(new_float(std::numbers::pi), u));
     OV_TRY(pi_u_sy, py_mul(pi_u, sigma_y));
     OV_TRY(d, py_mul(pi_u_sy, sigma_z));
     OV_TRY(k, py_truediv(Q, d));

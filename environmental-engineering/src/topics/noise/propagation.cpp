@@ -1,14 +1,11 @@
 // Sound carried across distance in a free field, without absorption.
+#include <numbers>
+
 #include "kit/procedure_support.h"
 #include "topics/noise/noise_procedures.h"
 #include "topics/noise/sound_levels.h"
 
 namespace enveng {
-namespace {
-
-constexpr double kPi = 3.141592653589793;
-
-}  // namespace
 
 // Lp = Lw + 10 log10(Qd / (((4 pi) r) r)), r multiplied twice rather than squared. With rho c
 // taken as 400 rayl the intensity level and the pressure level coincide. Qd is any positive
@@ -17,7 +14,7 @@ PyResult enveng_sound_power_to_pressure(const PyValue& Lw, const PyValue& r, con
     OV_CHECK(require_sound_levels(new_list({Lw}), "Lw"));
     OV_CHECK(require_positive("r and the directivity Qd", {r, Qd}));
 
-    OV_TRY(four_pi, py_mul(new_float(4.0), new_float(kPi)));
+    OV_TRY(four_pi, py_mul(new_float(4.0), new_float(std::numbers::pi)));
     OV_TRY(four_pi_r, py_mul(four_pi, r));
     OV_TRY(sphere, py_mul(four_pi_r, r));
     OV_TRY(spread, py_truediv(Qd, sphere));

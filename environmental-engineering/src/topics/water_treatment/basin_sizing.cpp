@@ -1,14 +1,11 @@
 // An ideal settling basin: its size from the design loading, and the fraction of discrete
 // particles it removes.
+#include <numbers>
+
 #include "kit/procedure_support.h"
 #include "topics/water_treatment/water_treatment_procedures.h"
 
 namespace enveng {
-namespace {
-
-constexpr double kPi = 3.141592653589793;
-
-}  // namespace
 
 // A = Q / v0; V = Q theta; depth = V / A (from the two results, not v0 theta); D = sqrt(4 A / pi).
 PyResult enveng_sedimentation_basin_sizing(const PyValue& Q, const PyValue& v0,
@@ -19,7 +16,7 @@ PyResult enveng_sedimentation_basin_sizing(const PyValue& Q, const PyValue& v0,
     OV_TRY(V, py_mul(Q, theta));
     OV_TRY(depth, py_truediv(V, A));
     OV_TRY(four_A, py_mul(new_float(4.0), A));
-    OV_TRY(D2, py_truediv(four_A, new_float(kPi)));
+    OV_TRY(D2, py_truediv(four_A, new_float(std::numbers::pi)));
     OV_TRY(D, math_call("sqrt", D2));
 
     return finish_outputs({{"A", A}, {"V", V}, {"depth", depth}, {"D", D}});

@@ -1,22 +1,19 @@
 // Loadings of a circular clarifier, and the hydraulic detention time of a tank.
+#include <numbers>
+
 #include "kit/procedure_support.h"
 #include "topics/water_treatment/water_treatment_procedures.h"
 
 namespace enveng {
-namespace {
-
-constexpr double kPi = 3.141592653589793;
-
-}  // namespace
 
 // WL = Q / (pi D) over the peripheral weir; the weir length pi D is multiplied again for its own
 // output.
 PyResult enveng_weir_loading_rate(const PyValue& Q, const PyValue& D) {
     OV_CHECK(require_positive("Q and D", {Q, D}));
 
-    OV_TRY(circumference, py_mul(new_float(kPi), D));
+    OV_TRY(circumference, py_mul(new_float(std::numbers::pi), D));
     OV_TRY(WL, py_truediv(Q, circumference));
-    OV_TRY(weir_length, py_mul(new_float(kPi), D));
+    OV_TRY(weir_length, py_mul(new_float(std::numbers::pi), D));
     OV_TRY(WL_m3_per_m_day, py_mul(WL, SECONDS_PER_DAY()));
 
     return finish_outputs(
@@ -27,7 +24,7 @@ PyResult enveng_weir_loading_rate(const PyValue& Q, const PyValue& D) {
 PyResult enveng_overflow_rate_circular(const PyValue& Q, const PyValue& D) {
     OV_CHECK(require_positive("Q and D", {Q, D}));
 
-    OV_TRY(pi_D, py_mul(new_float(kPi), D));
+    OV_TRY(pi_D, py_mul(new_float(std::numbers::pi), D));
     OV_TRY(pi_D2, py_mul(pi_D, D));
     OV_TRY(A, py_truediv(pi_D2, new_float(4.0)));
     OV_TRY(v0, py_truediv(Q, A));
