@@ -11,6 +11,7 @@
 #include "json/json_read.h"
 #include "model/loaded_model.h"
 #include "reader/search.h"
+#include "request_boundary.h"
 
 namespace {
 
@@ -47,10 +48,12 @@ int search_command(int argc, char**) {
     std::ios::sync_with_stdio(false);
     std::string line;
     while (std::getline(std::cin, line)) {
-        const SearchLine search = read_search_line(line);
-        std::string reply = search.limit
-                                ? ov::search_capabilities(model, search.query, *search.limit)
-                                : R"({"error":"the limit must be a whole number from 0"})";
+        std::string reply = reply_within_request([&] {
+            const SearchLine search = read_search_line(line);
+            return search.limit
+                       ? ov::search_capabilities(model, search.query, *search.limit)
+                       : std::string(R"({"error":"the limit must be a whole number from 0"})");
+        });
         reply += '\n';
         std::fwrite(reply.data(), 1, reply.size(), stdout);
         std::fflush(stdout);

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "cli/run_cli.h"
+#include "harness/run_ov_cli.h"
 #include "json/json_read.h"
 #include "json/json_write.h"
 
 namespace {
 
-using cli_test::CliRun;
-using cli_test::run_cli;
+using harness::CliRun;
+using harness::run_ov_cli;
 
 std::vector<std::string> keys(const std::string& line) {
     const ov::Checked<ov::JsonValue> json = ov::read_json(line);
@@ -31,18 +31,18 @@ std::vector<std::string> keys(const std::string& line) {
 TEST(OvCliSearch, AnswersEachLineWithOneLine) {
     const std::string long_query = "settling velocity " + std::string(1983, 'x');
     ASSERT_EQ(long_query.size(), 2001u);
-    const CliRun run = run_cli("search",
-                               "settling\n"
-                               "energy\n"
-                               "what is the \n"
-                               "\n" +
-                                   long_query + "\n" + long_query.substr(0, 200) +
-                                   "\n"
-                                   R"({"query": "settling", "limit": 2})"
-                                   "\n"
-                                   R"({"query": "settling", "limit": -1})"
-                                   "\n"
-                                   "[1]\n");
+    const CliRun run = run_ov_cli("search",
+                                  "settling\n"
+                                  "energy\n"
+                                  "what is the \n"
+                                  "\n" +
+                                      long_query + "\n" + long_query.substr(0, 200) +
+                                      "\n"
+                                      R"({"query": "settling", "limit": 2})"
+                                      "\n"
+                                      R"({"query": "settling", "limit": -1})"
+                                      "\n"
+                                      "[1]\n");
     EXPECT_EQ(run.status, 0);
     ASSERT_EQ(run.lines.size(), 9u);
     const std::vector<std::string> settling = keys(run.lines[0]);
@@ -76,7 +76,7 @@ TEST(OvCliSearch, EachNameFindsItsCapability) {
         input += ov::write_json(ov::JsonValue::object({{"query", *p.find("name")}, {"limit", 3}}));
         input += '\n';
     }
-    const CliRun run = run_cli("search", input);
+    const CliRun run = run_ov_cli("search", input);
     ASSERT_EQ(run.lines.size(), procedures.size());
     for (std::size_t i = 0; i < procedures.size(); ++i) {
         const std::string& key = procedures[i].find("key")->as_string();

@@ -25,11 +25,7 @@
 // Checks that the engine's coercion already guards (a class "C", a float N) are reached only by
 // calling the procedure itself: `call_procedure` and `DirectRefusal`.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <variant>
@@ -38,9 +34,10 @@
 #include "engine/answer.h"
 #include "engine/request.h"
 #include "engine/solve.h"
+#include "harness/run_ov_cli.h"
+#include "model/dispatch.h"
 #include "model/loaded_model.h"
 #include "num/format_number.h"
-#include "model/dispatch.h"
 #include "py/value.h"
 
 namespace harness {
@@ -171,42 +168,6 @@ inline ov::PyValues floats(std::initializer_list<double> values) {
 inline ov::PyValues with(ov::PyValues values, std::initializer_list<const char*> texts) {
     for (const char* t : texts) values.push_back(ov::new_str(t));
     return values;
-}
-
-// An `ov-cli` command as a program ("solve", "figures"): one line in, one line out each.
-inline std::vector<std::string> ov_cli_lines(const std::string& subcommand,
-                                             const std::vector<std::string>& requests) {
-    const char* bin = std::getenv("OV_BIN_DIR");
-    EXPECT_NE(bin, nullptr) << "OV_BIN_DIR is set by ctest";
-    if (!bin) return {};
-    char path[] = "/tmp/ov-cli-harness-XXXXXX";
-    const int fd = mkstemp(path);
-    EXPECT_GE(fd, 0);
-    if (fd < 0) return {};
-    close(fd);
-    {
-        std::ofstream input(path, std::ios::binary);
-        for (const std::string& r : requests) input << r << '\n';
-    }
-    const std::string command = std::string(bin) + "/ov-cli " + subcommand + " < " + path;
-    std::vector<std::string> lines;
-    if (FILE* out = popen(command.c_str(), "r")) {
-        std::string text;
-        char buf[4096];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, out)) > 0;) text.append(buf, n);
-        EXPECT_EQ(pclose(out), 0);
-        for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
-             start = end + 1) {
-            lines.push_back(text.substr(start, end - start));
-        }
-    }
-    std::remove(path);
-    return lines;
-}
-
-// `ov-cli solve`: one request line in, one answer line out each.
-inline std::vector<std::string> ov_cli_solve(const std::vector<std::string>& requests) {
-    return ov_cli_lines("solve", requests);
 }
 
 inline std::string request_line(const std::string& key, const std::string& inputs) {

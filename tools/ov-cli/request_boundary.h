@@ -1,0 +1,20 @@
+#pragma once
+// One request of ov-cli, from its line to its reply line. A fatal stop or an allocation failure
+// inside it ends that request only: it is answered with the INTERNAL_ERROR answer, and the driver
+// goes on with the next line.
+#include <new>
+#include <string>
+#include <utility>
+
+#include "engine/answer.h"
+#include "lib/fatal.h"
+
+template <class Work>
+std::string reply_within_request(Work&& work) {
+    try {
+        return std::forward<Work>(work)();
+    } catch (const ov::FatalStop&) {
+    } catch (const std::bad_alloc&) {
+    }
+    return ov::answer_to_json(ov::internal_error_answer());
+}
