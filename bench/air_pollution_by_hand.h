@@ -1,28 +1,28 @@
-// The air-pollution capabilities end to end and underneath.
+#pragma once
+// The 21 air-pollution capabilities by hand, for the benchmarks that set the engine against them:
+// each worked example as a client writes it and as the procedure receives it, and the same
+// arithmetic with plain doubles, in the procedures' order of operations, with their checks as
+// plain comparisons and without the 12-digit rounding.
 //
-//   BM_Solve/<capability>      request text -> Answer JSON through solve with the built-in pack
-//                              (reading, unit conversion, the procedure, its self-check re-run,
-//                              the answer's JSON): what a client pays per request.
-//   BM_Procedure/<capability>  one run of the procedure on runtime values, as the dispatcher
-//                              calls it: the cost of writing the arithmetic against the runtime.
-//   BM_PlainDoubles/<capability> the same arithmetic with plain doubles: the floor.
-//
-// Run with --benchmark_repetitions=9 --benchmark_report_aggregates_only=true for medians; the
-// ratios of the three rows of one capability are the overheads of the layers.
+//   BM_Solve(state, kExamples[i])     request text -> Answer JSON through solve, built-in pack
+//   BM_Procedure(state, kExamples[i]) one run of the procedure on runtime values
+//   kPlain[i](state)                  the plain-double copy: the floor
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/solve.h"
-#include "model/loaded_model.h"
 #include "model/dispatch.h"
+#include "model/loaded_model.h"
 #include "py/value.h"
 
-namespace {
+namespace air_by_hand {
 
 // ------------------------------------------------------------------------------------------------
 // Worked examples
@@ -33,19 +33,19 @@ struct Example {
     ov::PyValues (*args)();  // the same inputs as the procedure receives them
 };
 
-ov::PyValues floats(std::initializer_list<double> values) {
+inline ov::PyValues floats(std::initializer_list<double> values) {
     ov::PyValues out;
     for (double v : values) out.push_back(ov::new_float(v));
     return out;
 }
-ov::PyValues floats_and_texts(std::initializer_list<double> values,
-                              std::initializer_list<const char*> texts) {
+inline ov::PyValues floats_and_texts(std::initializer_list<double> values,
+                                     std::initializer_list<const char*> texts) {
     ov::PyValues out = floats(values);
     for (const char* t : texts) out.push_back(ov::new_str(t));
     return out;
 }
 
-const Example kExamples[] = {
+inline const Example kExamples[] = {
     {"enveng_ppm_to_mass_concentration",
      R"({"ppm": 0.14, "M": "0.064066 kg/mol", "T": "298.15 K", "P": "101325 Pa"})",
      [] {
@@ -156,14 +156,14 @@ const Example kExamples[] = {
      }},
 };
 
-void BM_Solve(benchmark::State& state, const Example& example) {
+inline void BM_Solve(benchmark::State& state, const Example& example) {
     const ov::Model& model = enveng::loaded_model();
     const std::string request =
         std::string(R"({"key": ")") + example.key + R"(", "inputs": )" + example.inputs + "}";
     for (auto _ : state) benchmark::DoNotOptimize(ov::solve_request_text(model, request));
 }
 
-void BM_Procedure(benchmark::State& state, const Example& example) {
+inline void BM_Procedure(benchmark::State& state, const Example& example) {
     const enveng::DispatchRow* row = enveng::find_dispatch_row(example.key);
     const ov::PyValues args = example.args();
     for (auto _ : state) benchmark::DoNotOptimize(row->procedure(args));
@@ -173,13 +173,11 @@ void BM_Procedure(benchmark::State& state, const Example& example) {
 // The same arithmetic with plain doubles, in the procedures' order of operations, with their
 // checks as plain comparisons and without the 12-digit rounding.
 
-constexpr double kR = 8.31446261815324;
-constexpr double kG = 9.80665;
-constexpr double kPi = 3.141592653589793;
-constexpr double kE = 2.718281828459045;
+inline constexpr double kR = 8.31446261815324;
+inline constexpr double kG = 9.80665;
 
 template <std::size_t N>
-std::array<double, N> inputs(std::initializer_list<double> values) {
+inline std::array<double, N> inputs(std::initializer_list<double> values) {
     // Opaque to the optimiser, so that nothing is computed at compile time. (DoNotOptimize of a
     // double lvalue miscompiles with g++ 12; the array's address with a memory clobber does not.)
     std::array<double, N> a{};
@@ -195,19 +193,19 @@ struct Row {
 struct Pair {
     Row y, z;
 };
-constexpr Pair kRuralC = {{0.11, 0.0001, -0.5}, {0.08, 0.0002, -0.5}};
+inline constexpr Pair kRuralC = {{0.11, 0.0001, -0.5}, {0.08, 0.0002, -0.5}};
 
-double sigma(const Row& r, double x) {
+inline double sigma(const Row& r, double x) {
     return (r.a * x) * std::pow(1.0 + r.b * x, r.p);
 }
-double sigma_slope(const Row& r, double x) {
+inline double sigma_slope(const Row& r, double x) {
     return 1.0 / x + (r.p * r.b) / (1.0 + r.b * x);
 }
-bool all_positive(std::initializer_list<double> v) {
+inline bool all_positive(std::initializer_list<double> v) {
     return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x) && 0 < x; });
 }
 
-void plain_ppm(benchmark::State& state) {
+inline void plain_ppm(benchmark::State& state) {
     for (auto _ : state) {
         auto [ppm, M, T, P] = inputs<4>({0.14, 0.064066, 298.15, 101325.0});
         if (!all_positive({ppm, M, T, P})) state.SkipWithError("refused");
@@ -217,7 +215,7 @@ void plain_ppm(benchmark::State& state) {
         benchmark::DoNotOptimize(C * 1e6);
     }
 }
-void plain_mass(benchmark::State& state) {
+inline void plain_mass(benchmark::State& state) {
     for (auto _ : state) {
         auto [C, M, T, P] = inputs<4>({1e-07, 0.046006, 298.15, 101325.0});
         if (!all_positive({C, M, T, P})) state.SkipWithError("refused");
@@ -226,7 +224,7 @@ void plain_mass(benchmark::State& state) {
         benchmark::DoNotOptimize(ppm * 1000.0);
     }
 }
-void plain_so2(benchmark::State& state) {
+inline void plain_so2(benchmark::State& state) {
     for (auto _ : state) {
         auto [m, S, eta] = inputs<3>({10.0, 0.02, 0.9});
         if (!all_positive({m}) || !(0 < S && S <= 1) || !(0 <= eta && eta < 1))
@@ -237,14 +235,14 @@ void plain_so2(benchmark::State& state) {
         benchmark::DoNotOptimize((Eu * (1.0 - eta)) * 86400.0);
     }
 }
-void plain_wind(benchmark::State& state) {
+inline void plain_wind(benchmark::State& state) {
     for (auto _ : state) {
         auto [u1, z1, z2, p] = inputs<4>({4.0, 10.0, 100.0, 0.15});
         if (!all_positive({u1, z1, z2}) || !(0.0 < p && p < 1.0)) state.SkipWithError("refused");
         benchmark::DoNotOptimize(u1 * std::pow(z2 / z1, p));
     }
 }
-void plain_stability(benchmark::State& state) {
+inline void plain_stability(benchmark::State& state) {
     static const char* const kTable[5][5] = {{"A", "A-B", "B", "", ""},
                                              {"A-B", "B", "C", "E", "F"},
                                              {"B", "B-C", "C", "D", "E"},
@@ -258,7 +256,7 @@ void plain_stability(benchmark::State& state) {
         benchmark::DoNotOptimize(kTable[band][column]);
     }
 }
-void plain_settling(benchmark::State& state) {
+inline void plain_settling(benchmark::State& state) {
     for (auto _ : state) {
         auto [dp, rp, rg, mu, L, W, Q, N] =
             inputs<8>({5e-05, 2000.0, 1.2, 1.8e-05, 5.0, 2.0, 10.0, 1.0});
@@ -273,21 +271,21 @@ void plain_settling(benchmark::State& state) {
         benchmark::DoNotOptimize(Re);
     }
 }
-void plain_ratio(benchmark::State& state) {
+inline void plain_ratio(benchmark::State& state) {
     for (auto _ : state) {
         auto [Q, u, H, k] = inputs<4>({0.1, 5.0, 100.0, 2.0});
         if (!all_positive({Q, u, H, k})) state.SkipWithError("refused");
-        const double C = (2.0 * Q) / (kPi * kE * u * H * H * k);
+        const double C = (2.0 * Q) / (std::numbers::pi * std::numbers::e * u * H * H * k);
         benchmark::DoNotOptimize(C);
         benchmark::DoNotOptimize(C * 1e9);
         benchmark::DoNotOptimize(H / std::sqrt(2.0));
     }
 }
-double plain_slope(const Pair& rows, double H, double x) {
+inline double plain_slope(const Pair& rows, double H, double x) {
     const double sz = sigma(rows.z, x);
     return -sigma_slope(rows.y, x) + sigma_slope(rows.z, x) * ((H * H) / (sz * sz) - 1.0);
 }
-void plain_briggs(benchmark::State& state) {
+inline void plain_briggs(benchmark::State& state) {
     for (auto _ : state) {
         auto [Q, u, H] = inputs<3>({0.1, 5.0, 50.0});
         if (!all_positive({Q, u, H})) state.SkipWithError("refused");
@@ -319,19 +317,20 @@ void plain_briggs(benchmark::State& state) {
         }
         const double x = root ? *root : 0.5 * (lo + hi);
         const double sy = sigma(rows.y, x), sz = sigma(rows.z, x);
-        const double C = Q / (kPi * u * sy * sz) * std::exp(-H * H / (2.0 * sz * sz));
+        const double C = Q / (std::numbers::pi * u * sy * sz) * std::exp(-H * H / (2.0 * sz * sz));
         benchmark::DoNotOptimize(x);
         benchmark::DoNotOptimize(C);
     }
 }
-double plain_reflected(double Q, double u, double sy, double sz, double H, double y, double z) {
-    const double k = Q / (2.0 * kPi * u * sy * sz);
+inline double plain_reflected(double Q, double u, double sy, double sz, double H, double y,
+                              double z) {
+    const double k = Q / (2.0 * std::numbers::pi * u * sy * sz);
     const double k2 = k * std::exp((-y) * y / ((2.0 * sy) * sy));
     const double e1 = std::exp(-std::pow(z - H, 2) / ((2.0 * sz) * sz));
     const double e2 = std::exp(-std::pow(z + H, 2) / ((2.0 * sz) * sz));
     return k2 * (e1 + e2);
 }
-void plain_plume(benchmark::State& state) {
+inline void plain_plume(benchmark::State& state) {
     for (auto _ : state) {
         auto [Q, u, H, x, y, z] = inputs<6>({0.2, 5.0, 80.0, 2000.0, 0.0, 0.0});
         if (!all_positive({Q, u}) || !(0 <= H && 0 <= z) || !std::isfinite(y) ||
@@ -343,10 +342,10 @@ void plain_plume(benchmark::State& state) {
         benchmark::DoNotOptimize(C * 1e9);
     }
 }
-double plain_rise_flux(double vs, double d, double Ts, double Ta) {
+inline double plain_rise_flux(double vs, double d, double Ts, double Ta) {
     return ((((kG * vs) * d) * d) * (Ts - Ta)) / (4.0 * Ts);
 }
-void plain_stack(benchmark::State& state) {
+inline void plain_stack(benchmark::State& state) {
     for (auto _ : state) {
         auto [Q, u, vs, d, Ts, Ta, hs, x] =
             inputs<8>({0.1, 6.0, 10.0, 1.5, 400.0, 290.0, 50.0, 3000.0});
@@ -358,12 +357,12 @@ void plain_stack(benchmark::State& state) {
         const double xf = F < 55.0 ? 49.0 * std::pow(F, 0.625) : 119.0 * std::pow(F, 0.4);
         const double H = hs + a * std::pow(xf, 2.0 / 3.0) / u;
         const double sy = sigma(kRuralC.y, x), sz = sigma(kRuralC.z, x);
-        const double C = Q / (kPi * u * sy * sz) * std::exp(-H * H / (2.0 * sz * sz));
+        const double C = Q / (std::numbers::pi * u * sy * sz) * std::exp(-H * H / (2.0 * sz * sz));
         benchmark::DoNotOptimize(H);
         benchmark::DoNotOptimize(C);
     }
 }
-void plain_lid(benchmark::State& state) {
+inline void plain_lid(benchmark::State& state) {
     for (auto _ : state) {
         auto [Q, u, sy, sz, H, Lm, y, z] =
             inputs<8>({0.1, 4.0, 900.0, 600.0, 80.0, 500.0, 0.0, 0.0});
@@ -379,11 +378,11 @@ void plain_lid(benchmark::State& state) {
             total = total + std::exp((-d2 * d2) / ((2.0 * sz) * sz));
         }
         const double cross = std::exp(-y * y / (2.0 * sy * sy));
-        benchmark::DoNotOptimize(Q / (2.0 * kPi * u * sy * sz) * cross * total);
-        benchmark::DoNotOptimize(Q / (std::sqrt(2.0 * kPi) * u * sy * Lm) * cross);
+        benchmark::DoNotOptimize(Q / (2.0 * std::numbers::pi * u * sy * sz) * cross * total);
+        benchmark::DoNotOptimize(Q / (std::sqrt(2.0 * std::numbers::pi) * u * sy * Lm) * cross);
     }
 }
-void plain_rise(benchmark::State& state) {
+inline void plain_rise(benchmark::State& state) {
     for (auto _ : state) {
         auto [vs, d, Ts, Ta, u, hs] = inputs<6>({15.0, 3.0, 420.0, 288.0, 5.0, 100.0});
         if (!all_positive({vs, d, Ts, Ta, u}) || !(Ta < Ts) || !(0 <= hs))
@@ -396,7 +395,7 @@ void plain_rise(benchmark::State& state) {
     }
 }
 
-void plain_coefficients(benchmark::State& state) {
+inline void plain_coefficients(benchmark::State& state) {
     constexpr Pair kRuralD = {{0.08, 0.0001, -0.5}, {0.06, 0.0015, -0.5}};
     for (auto _ : state) {
         auto [x] = inputs<1>({1000.0});
@@ -405,7 +404,7 @@ void plain_coefficients(benchmark::State& state) {
         benchmark::DoNotOptimize(sigma(kRuralD.z, x));
     }
 }
-void plain_receptor(benchmark::State& state) {
+inline void plain_receptor(benchmark::State& state) {
     for (auto _ : state) {
         auto [Q, u, sy, sz, H, y, z] = inputs<7>({0.1, 4.0, 60.0, 30.0, 50.0, 20.0, 0.0});
         if (!all_positive({Q, u, sy, sz}) || !(0 <= H && 0 <= z) || !std::isfinite(y))
@@ -415,16 +414,17 @@ void plain_receptor(benchmark::State& state) {
         benchmark::DoNotOptimize(C * 1e9);
     }
 }
-void plain_centreline(benchmark::State& state) {
+inline void plain_centreline(benchmark::State& state) {
     for (auto _ : state) {
         auto [Q, u, sy, sz, H] = inputs<5>({0.15, 5.0, 80.0, 40.0, 60.0});
         if (!all_positive({Q, u, sy, sz}) || !(0 <= H)) state.SkipWithError("refused");
-        const double C = Q / (((kPi * u) * sy) * sz) * std::exp(((-H) * H) / ((2.0 * sz) * sz));
+        const double C =
+            Q / (((std::numbers::pi * u) * sy) * sz) * std::exp(((-H) * H) / ((2.0 * sz) * sz));
         benchmark::DoNotOptimize(C);
         benchmark::DoNotOptimize(C * 1e9);
     }
 }
-void plain_stable_rise(benchmark::State& state) {
+inline void plain_stable_rise(benchmark::State& state) {
     for (auto _ : state) {
         auto [vs, d, Ts, Ta, u, dtheta, hs] =
             inputs<7>({15.0, 3.0, 420.0, 288.0, 4.0, 0.02, 100.0});
@@ -438,7 +438,7 @@ void plain_stable_rise(benchmark::State& state) {
         benchmark::DoNotOptimize(hs + dh);
     }
 }
-void plain_holland(benchmark::State& state) {
+inline void plain_holland(benchmark::State& state) {
     for (auto _ : state) {
         auto [vs, d, u, p, Ts, Ta, hs] = inputs<7>({10.0, 2.0, 4.0, 101325.0, 400.0, 290.0, 50.0});
         if (!all_positive({vs, d, u, p, Ts, Ta}) || !(Ta < Ts) || !(0 <= hs))
@@ -450,7 +450,7 @@ void plain_holland(benchmark::State& state) {
         benchmark::DoNotOptimize(hs + dh);
     }
 }
-void plain_esp_efficiency(benchmark::State& state) {
+inline void plain_esp_efficiency(benchmark::State& state) {
     for (auto _ : state) {
         auto [w, A, Q] = inputs<3>({0.1, 5000.0, 200.0});
         if (!all_positive({w, A, Q})) state.SkipWithError("refused");
@@ -459,7 +459,7 @@ void plain_esp_efficiency(benchmark::State& state) {
         benchmark::DoNotOptimize(1.0 - eta);
     }
 }
-void plain_esp_area(benchmark::State& state) {
+inline void plain_esp_area(benchmark::State& state) {
     for (auto _ : state) {
         auto [w, Q, eta] = inputs<3>({0.1, 200.0, 0.99});
         if (!all_positive({w, Q}) || !std::isfinite(eta) || !(0 < eta && eta < 1))
@@ -467,18 +467,19 @@ void plain_esp_area(benchmark::State& state) {
         benchmark::DoNotOptimize(((-Q) * std::log(1.0 - eta)) / w);
     }
 }
-void plain_cyclone(benchmark::State& state) {
+inline void plain_cyclone(benchmark::State& state) {
     for (auto _ : state) {
         auto [mu, W, Ne, Vi, rp, rg, dp] =
             inputs<7>({1.8e-05, 0.25, 6.0, 15.0, 1500.0, 1.2, 1e-05});
         if (!all_positive({mu, W, Ne, Vi, rp, rg, dp}) || !(rg < rp))
             state.SkipWithError("refused");
-        const double d50 = std::sqrt(((9.0 * mu) * W) / ((((2.0 * kPi) * Ne) * Vi) * (rp - rg)));
+        const double d50 =
+            std::sqrt(((9.0 * mu) * W) / ((((2.0 * std::numbers::pi) * Ne) * Vi) * (rp - rg)));
         benchmark::DoNotOptimize(d50);
         benchmark::DoNotOptimize(1.0 / (1.0 + std::pow(d50 / dp, 2)));
     }
 }
-void plain_box(benchmark::State& state) {
+inline void plain_box(benchmark::State& state) {
     for (auto _ : state) {
         auto [q, L, u, Hm, Cb, C0, t] =
             inputs<7>({4e-09, 15000.0, 3.0, 600.0, 2e-08, 2e-08, 7200.0});
@@ -493,24 +494,24 @@ void plain_box(benchmark::State& state) {
 }
 
 using PlainFn = void (*)(benchmark::State&);
-constexpr PlainFn kPlain[] = {plain_ppm,          plain_mass,      plain_so2,
-                              plain_wind,         plain_stability, plain_settling,
-                              plain_ratio,        plain_briggs,    plain_plume,
-                              plain_stack,        plain_lid,       plain_rise,
-                              plain_coefficients, plain_receptor,  plain_centreline,
-                              plain_stable_rise,  plain_holland,   plain_esp_efficiency,
-                              plain_esp_area,     plain_cyclone,   plain_box};
+inline constexpr PlainFn kPlain[] = {plain_ppm,          plain_mass,      plain_so2,
+                                     plain_wind,         plain_stability, plain_settling,
+                                     plain_ratio,        plain_briggs,    plain_plume,
+                                     plain_stack,        plain_lid,       plain_rise,
+                                     plain_coefficients, plain_receptor,  plain_centreline,
+                                     plain_stable_rise,  plain_holland,   plain_esp_efficiency,
+                                     plain_esp_area,     plain_cyclone,   plain_box};
 static_assert(std::size(kPlain) == std::size(kExamples));
 
-// Registered in groups of three per capability, so that the three rows stand together.
-const int kRegistered = [] {
-    for (std::size_t i = 0; i < std::size(kExamples); ++i) {
-        const std::string name = std::string(kExamples[i].key).substr(7);  // without "enveng_"
-        benchmark::RegisterBenchmark(("BM_Solve/" + name).c_str(), BM_Solve, kExamples[i]);
-        benchmark::RegisterBenchmark(("BM_Procedure/" + name).c_str(), BM_Procedure, kExamples[i]);
-        benchmark::RegisterBenchmark(("BM_PlainDoubles/" + name).c_str(), kPlain[i]);
+// The example of a capability (null for another key), and its plain-double copy.
+inline const Example* find_example(std::string_view key) {
+    for (const Example& e : kExamples) {
+        if (e.key == key) return &e;
     }
-    return 0;
-}();
+    return nullptr;
+}
+inline PlainFn plain_copy(const Example& example) {
+    return kPlain[&example - kExamples];
+}
 
-}  // namespace
+}  // namespace air_by_hand

@@ -1,0 +1,33 @@
+// Every air-pollution capability three ways, to set the engine against the floor:
+//
+//   BM_Solve/<capability>        request text -> Answer JSON through solve with the built-in pack
+//                                (reading, unit conversion, the procedure, its self-check re-run,
+//                                the answer's JSON): what a client pays per request.
+//   BM_Procedure/<capability>    one run of the procedure on runtime values, as the dispatcher
+//                                calls it: the cost of writing the arithmetic against the runtime.
+//   BM_PlainDoubles/<capability> the same arithmetic with plain doubles: the floor.
+//
+// Run with --benchmark_repetitions=9 --benchmark_report_aggregates_only=true for medians; the
+// ratios of the three rows of one capability are the overheads of the layers.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "air_pollution_by_hand.h"
+
+namespace {
+
+// Registered in groups of three per capability, so that the three rows stand together.
+[[maybe_unused]] const bool kRegistered = [] {
+    for (const air_by_hand::Example& example : air_by_hand::kExamples) {
+        const std::string name = std::string(example.key).substr(7);  // without "enveng_"
+        benchmark::RegisterBenchmark(("BM_Solve/" + name).c_str(), air_by_hand::BM_Solve, example);
+        benchmark::RegisterBenchmark(("BM_Procedure/" + name).c_str(), air_by_hand::BM_Procedure,
+                                     example);
+        benchmark::RegisterBenchmark(("BM_PlainDoubles/" + name).c_str(),
+                                     air_by_hand::plain_copy(example));
+    }
+    return true;
+}();
+
+}  // namespace
