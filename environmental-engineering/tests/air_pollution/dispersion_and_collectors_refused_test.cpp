@@ -5,6 +5,7 @@
 
 #include <limits>
 
+#include "harness/case_files.h"
 #include "harness/procedure_cases.h"
 
 namespace {
@@ -18,103 +19,10 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 TEST(AirDispersionAndCollectorsRefusals, MessagesThroughSolve) {
-    const RefusedCase cases[] = {
-        {"x below 100 m", "enveng_briggs_dispersion_coefficients",
-         R"({"x": "50 m", "cls": "d", "terrain": "rural"})", "INVALID_INPUT",
-         "Briggs dispersion coefficients sigma_y and sigma_z: the Briggs coefficients hold for x "
-         "between 100 m and 10 km."},
-        {"x = 0", "enveng_briggs_dispersion_coefficients",
-         R"({"x": "0 m", "cls": "d", "terrain": "rural"})", "INVALID_INPUT",
-         "Briggs dispersion coefficients sigma_y and sigma_z: the downwind distance x must be a "
-         "positive number."},
-        {"x just beyond 10 km", "enveng_briggs_dispersion_coefficients",
-         R"({"x": "10000.001 m", "cls": "d", "terrain": "rural"})", "INVALID_INPUT",
-         "Briggs dispersion coefficients sigma_y and sigma_z: the Briggs coefficients hold for x "
-         "between 100 m and 10 km."},
-        {"Q = 0", "enveng_gaussian_plume_concentration",
-         R"({"Q": "0 kg/s", "u": "4 m/s", "sigma_y": "60 m", "sigma_z": "30 m", "H": "50 m",
-             "y": "20 m", "z": "0 m"})",
-         "INVALID_INPUT",
-         "Gaussian plume concentration at a receptor (ground reflection): Q, u, sigma_y and "
-         "sigma_z must be a positive number."},
-        {"negative z", "enveng_gaussian_plume_concentration",
-         R"({"Q": "0.1 kg/s", "u": "4 m/s", "sigma_y": "60 m", "sigma_z": "30 m", "H": "50 m",
-             "y": "20 m", "z": "-1 m"})",
-         "INVALID_INPUT",
-         "Gaussian plume concentration at a receptor (ground reflection): the effective stack "
-         "height H and the receptor height z must be zero or positive."},
-        {"H = -1 m", "enveng_ground_centerline_concentration",
-         R"({"Q": "0.15 kg/s", "u": "5 m/s", "sigma_y": "80 m", "sigma_z": "40 m", "H": "-1 m"})",
-         "INVALID_INPUT",
-         "Ground-level centreline concentration of a plume: the effective stack height H must be "
-         "zero or positive."},
-        {"Ts = Ta", "enveng_briggs_plume_rise",
-         R"({"vs": "15 m/s", "d": "3 m", "Ts": "288 K", "Ta": "288 K", "u": "5 m/s",
-             "hs": "100 m"})",
-         "INVALID_INPUT",
-         "Briggs plume rise and effective stack height (neutral or unstable air): the stack gas "
-         "must be warmer than the air (Ts > Ta) for a buoyant plume."},
-        {"hs = -1 m", "enveng_briggs_plume_rise",
-         R"({"vs": "15 m/s", "d": "3 m", "Ts": "420 K", "Ta": "288 K", "u": "5 m/s",
-             "hs": "-1 m"})",
-         "INVALID_INPUT",
-         "Briggs plume rise and effective stack height (neutral or unstable air): the stack "
-         "height hs must be zero or positive."},
-        {"neutral air", "enveng_briggs_stable_plume_rise",
-         R"({"vs": "15 m/s", "d": "3 m", "Ts": "420 K", "Ta": "288 K", "u": "4 m/s",
-             "dtheta": "0 K/m", "hs": "100 m"})",
-         "INVALID_INPUT",
-         "Briggs plume rise in stable air: u and the potential-temperature gradient dtheta must "
-         "be a positive number."},
-        {"p = 0", "enveng_holland_plume_rise",
-         R"({"vs": "10 m/s", "d": "2 m", "u": "4 m/s", "p": "0 Pa", "Ts": "400 K", "Ta": "290 K",
-             "hs": "50 m"})",
-         "INVALID_INPUT", "Holland plume rise: vs, d, u, p, Ts and Ta must be a positive number."},
-        {"Ts = Ta, Holland's own wording", "enveng_holland_plume_rise",
-         R"({"vs": "10 m/s", "d": "2 m", "u": "4 m/s", "p": "101325 Pa", "Ts": "290 K",
-             "Ta": "290 K", "hs": "50 m"})",
-         "INVALID_INPUT",
-         "Holland plume rise: the stack gas must be warmer than the air (Ts > Ta)."},
-        {"A = 0", "enveng_esp_efficiency", R"({"w": "0.1 m/s", "A": "0 m^2", "Q": "200 m^3/s"})",
-         "INVALID_INPUT",
-         "Electrostatic precipitator efficiency (Deutsch-Anderson): w, A and Q must be a positive "
-         "number."},
-        {"eta as a percentage number", "enveng_esp_area",
-         R"({"w": "0.1 m/s", "Q": "200 m^3/s", "eta": 99})", "INVALID_INPUT",
-         "Electrostatic precipitator plate area for a target efficiency: the efficiency eta must "
-         "be a fraction between 0 and 1."},
-        {"eta = 1", "enveng_esp_area", R"({"w": "0.1 m/s", "Q": "200 m^3/s", "eta": 1})",
-         "INVALID_INPUT",
-         "Electrostatic precipitator plate area for a target efficiency: the efficiency eta must "
-         "be a fraction between 0 and 1."},
-        {"equal densities", "enveng_cyclone_lapple",
-         R"({"mu": "1.8e-05 Pa*s", "W": "0.25 m", "Ne": 6, "Vi": "15 m/s",
-             "rho_p": "1.2 kg/m^3", "rho_g": "1.2 kg/m^3", "dp": "1e-05 m"})",
-         "INVALID_INPUT",
-         "Cyclone cut diameter and fractional efficiency (Lapple): the particles must be denser "
-         "than the gas."},
-        {"Hm = 0", "enveng_box_model",
-         R"j({"q": "4e-09 kg/(m^2*s)", "L": "15000 m", "u": "3 m/s", "Hm": "0 m",
-             "Cb": "2e-08 kg/m^3", "C0": "2e-08 kg/m^3", "t": "7200 s"})j",
-         "INVALID_INPUT",
-         "Box model of an air basin (well-mixed, time-dependent): L, u and the mixing height Hm "
-         "must be a positive number."},
-        {"negative t", "enveng_box_model",
-         R"j({"q": "4e-09 kg/(m^2*s)", "L": "15000 m", "u": "3 m/s", "Hm": "600 m",
-             "Cb": "2e-08 kg/m^3", "C0": "2e-08 kg/m^3", "t": "-1 s"})j",
-         "INVALID_INPUT",
-         "Box model of an air basin (well-mixed, time-dependent): q, Cb, C0 and t must be zero or "
-         "positive."},
-        // A positive dtheta whose stability parameter underflows to zero divides by zero: the
-        // runtime's error, not an input error.
-        {"dtheta of the smallest double", "enveng_briggs_stable_plume_rise",
-         R"({"vs": "15 m/s", "d": "3 m", "Ts": "420 K", "Ta": "288 K", "u": "4 m/s",
-             "dtheta": "5e-324 K/m", "hs": "100 m"})",
-         "INTERNAL_ERROR",
-         "Internal error: this is a defect in the engine, not a property of your question. Please "
-         "report it with the question."},
-    };
-    for (const RefusedCase& c : cases) harness::expect_refused(c);
+    for (const RefusedCase& c :
+         harness::refused_cases("environmental-engineering/tests/air_pollution/cases/"
+                                "dispersion_and_collectors_refused.json"))
+        harness::expect_refused(c);
 }
 
 // The checks that the engine's coercion already guards (the texts of class and terrain) and the

@@ -16,6 +16,8 @@
 
 namespace {
 
+using harness::error_of;
+
 using harness::floats;
 using ov::new_float;
 using ov::new_str;
@@ -24,10 +26,6 @@ using ov::PyValue;
 
 std::string twelve(const PyValue& v) {
     return ov::format_number(v.as_float(), 12);
-}
-
-std::string error_of(const PyResult& r) {
-    return r.ok() ? "(value)" : r.error().message();
 }
 
 TEST(BriggsSigmas, Values) {

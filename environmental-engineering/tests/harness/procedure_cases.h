@@ -165,6 +165,14 @@ inline ov::PyValues floats(std::initializer_list<double> values) {
     for (double v : values) out.push_back(ov::new_float(v));
     return out;
 }
+// A List of Floats, as a procedure receives a vector input.
+inline ov::PyValue float_list(std::initializer_list<double> values) {
+    return ov::new_list(floats(values));
+}
+// A result's error message, or "(value)".
+inline std::string error_of(const ov::PyResult& r) {
+    return r.ok() ? "(value)" : r.error().message();
+}
 inline ov::PyValues with(ov::PyValues values, std::initializer_list<const char*> texts) {
     for (const char* t : texts) values.push_back(ov::new_str(t));
     return values;

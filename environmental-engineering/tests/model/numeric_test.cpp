@@ -5,11 +5,14 @@
 
 #include <cmath>
 
+#include "harness/procedure_cases.h"
 #include "py/arith.h"
 #include "py/text.h"
 #include "py/work.h"
 
 namespace {
+
+using harness::error_of;
 
 using ov::new_float;
 using ov::new_int;
@@ -36,10 +39,6 @@ PyValue line(double b) {
 }
 PyValue parabola(double a, double b) {
     return ov::new_function(quadratic, {new_float(a), new_float(b)});
-}
-
-std::string error_of(const PyResult& r) {
-    return r.ok() ? "(value)" : r.error().message();
 }
 
 TEST(BisectRoot, Roots) {

@@ -6,11 +6,7 @@
 
 namespace {
 
-std::string joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& line : lines) out += line + "\n";
-    return out;
-}
+using pack_test::joined;
 
 TEST(PackRegeneration, CommittedFilesMatchTheSources) {
     std::vector<std::string> errors;

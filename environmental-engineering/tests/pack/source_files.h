@@ -1,24 +1,20 @@
 #pragma once
-// Files of the source tree for the pack tests: OV_SOURCE_DIR points at it under ctest; run by
-// hand, the tree is found from this file's own path.
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+// What the pack tests read of the source tree, and the generator's messages as one text.
 #include <string>
+#include <vector>
+
+#include "harness/source_files.h"
 
 namespace pack_test {
 
-inline std::filesystem::path source_dir() {
-    if (const char* dir = std::getenv("OV_SOURCE_DIR")) return dir;
-    return std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "..";
-}
+using harness::read_source_file;
+using harness::source_dir;
 
-inline std::string read_source_file(const std::string& relative) {
-    std::ifstream in(source_dir() / relative, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+// The lines, each followed by a line feed.
+inline std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines) out += line + "\n";
+    return out;
 }
 
 }  // namespace pack_test

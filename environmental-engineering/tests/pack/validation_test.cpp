@@ -4,17 +4,14 @@
 
 #include "fixture_sources.h"
 #include "packgen/generate.h"
+#include "source_files.h"
 
 namespace {
 
 using pack_test::changed_fixture;
 using pack_test::fixture_sources;
 
-std::string joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& line : lines) out += line + "\n";
-    return out;
-}
+using pack_test::joined;
 
 packgen::Generated generate_partial(const packgen::SourceSet& s) {
     packgen::GenerateOptions options;

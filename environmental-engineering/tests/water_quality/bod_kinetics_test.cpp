@@ -15,15 +15,11 @@
 
 namespace {
 
+using harness::float_list;
+
 using harness::RefusedCase;
 using harness::SolvedCase;
 using harness::work_of;
-
-ov::PyValue list_of(std::initializer_list<double> values) {
-    ov::PyValues items;
-    for (double v : values) items.push_back(ov::new_float(v));
-    return ov::new_list(std::move(items));
-}
 
 TEST(BodKinetics, TemplatesAndSpecialValues) {
     const SolvedCase cases[] = {
@@ -151,16 +147,16 @@ TEST(BodRateFit, SignChangesOnTheGrid) {
     };
     const Case cases[] = {
         {"first template",
-         list_of({1, 2, 3, 5, 7, 10}),
-         list_of({41, 74, 98, 132, 152, 168}),
+         float_list({1, 2, 3, 5, 7, 10}),
+         float_list({41, 74, 98, 132, 152, 168}),
          {224}},
-        {"second template", list_of({2, 4, 6, 8, 10}), list_of({11, 18, 22, 24, 26}), {223}},
-        {"unsorted times", list_of({3, 1, 2}), list_of({50, 20, 35}), {205}},
-        {"a plateau", list_of({1, 2, 3}), list_of({100, 100, 100.0001}), {387}},
-        {"no sign change", list_of({1, 2, 3}), list_of({10, 20, 30}), {}},
+        {"second template", float_list({2, 4, 6, 8, 10}), float_list({11, 18, 22, 24, 26}), {223}},
+        {"unsorted times", float_list({3, 1, 2}), float_list({50, 20, 35}), {205}},
+        {"a plateau", float_list({1, 2, 3}), float_list({100, 100, 100.0001}), {387}},
+        {"no sign change", float_list({1, 2, 3}), float_list({10, 20, 30}), {}},
         {"two sign changes, from 1.951 and 2.760 per day",
-         list_of({0.5, 2, 20, 50}),
-         list_of({35, 12, 24, 94}),
+         float_list({0.5, 2, 20, 50}),
+         float_list({35, 12, 24, 94}),
          {306, 320}},
     };
     const ov::PyValues grid = enveng::bod_rate_grid().value();
@@ -176,8 +172,8 @@ TEST(BodRateFit, SignChangesOnTheGrid) {
 // division; a fit that finds no sign change has paid for the checks, the grid, the 401
 // evaluations of the scan and the 400 sign comparisons.
 TEST(BodRateFit, WorkStepsOfTheScan) {
-    const ov::PyValue t = list_of({1, 2, 3});
-    const ov::PyValue y = list_of({10, 20, 30});
+    const ov::PyValue t = float_list({1, 2, 3});
+    const ov::PyValue y = float_list({10, 20, 30});
     const std::uint64_t evaluation = 14 * 3 + 1;
     EXPECT_EQ(work_of([&] { return enveng::bod_stationarity(ov::new_float(0.2), t, y); }),
               evaluation);
@@ -191,8 +187,8 @@ TEST(BodRateFit, WorkStepsOfTheScan) {
 // The bisection of the one bracket halves it until the midpoint meets an end (adjacent doubles):
 // 46 halvings for the first template, each one evaluation and four steps of its own.
 TEST(BodRateFit, BisectionEndsOnAdjacentDoubles) {
-    const ov::PyValue t = list_of({1, 2, 3, 5, 7, 10});
-    const ov::PyValue y = list_of({41, 74, 98, 132, 152, 168});
+    const ov::PyValue t = float_list({1, 2, 3, 5, 7, 10});
+    const ov::PyValue y = float_list({41, 74, 98, 132, 152, 168});
     const std::uint64_t evaluation = 14 * 6 + 1;
     const std::uint64_t scan = (1 + 6 + 6) + (1 + 401 * 2) + 401 * evaluation + 400 * 2;
     const std::uint64_t ends = 2 * evaluation + 2;  // f(lo), f(hi) and their two signs
@@ -206,8 +202,8 @@ TEST(BodRateFit, BisectionEndsOnAdjacentDoubles) {
 // Under a work limit below its cost the fit stops with the runtime's work-limit error, which
 // the figure builder's budgeted re-solves rely on.
 TEST(BodRateFit, StopsAtAWorkLimit) {
-    const ov::PyValue t = list_of({1, 2, 3, 5, 7, 10});
-    const ov::PyValue y = list_of({41, 74, 98, 132, 152, 168});
+    const ov::PyValue t = float_list({1, 2, 3, 5, 7, 10});
+    const ov::PyValue y = float_list({41, 74, 98, 132, 152, 168});
     ov::set_work_limit(ov::work_counter() + 30000);
     const ov::PyResult r = enveng::enveng_bod_rate_fit(t, y);
     ov::set_work_limit(ov::kNoWorkLimit);
@@ -220,8 +216,8 @@ TEST(BodRateFit, StopsAtAWorkLimit) {
 // The fit's callable holds its own handles to the lists and is gone when the fit returns; the
 // caller's lists are unchanged.
 TEST(BodRateFit, ReleasesItsCallableAndLeavesTheListsAlone) {
-    const ov::PyValue t = list_of({3, 1, 2});
-    const ov::PyValue y = list_of({50, 20, 35});
+    const ov::PyValue t = float_list({3, 1, 2});
+    const ov::PyValue y = float_list({50, 20, 35});
     const std::int64_t before = ov::live_blocks();
     {
         const ov::PyResult r = enveng::enveng_bod_rate_fit(t, y);

@@ -9,16 +9,14 @@
 
 namespace {
 
+using harness::float_list;
+
 using harness::DirectRefusal;
 using harness::RefusedCase;
 using harness::SolvedCase;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
-
-ov::PyValue list_of(std::initializer_list<double> values) {
-    return ov::new_list(harness::floats(values));
-}
 
 TEST(IsothermFit, TemplatesThroughOvCli) {
     const SolvedCase cases[] = {
@@ -129,19 +127,19 @@ TEST(IsothermFit, DataChecksCalledDirectly) {
     const DirectRefusal cases[] = {
         {"two points",
          "enveng_langmuir_fit",
-         {list_of({1.0, 2.0}), list_of({1.0, 2.0})},
+         {float_list({1.0, 2.0}), float_list({1.0, 2.0})},
          "give at least three points (Ce and qe of equal length)"},
         {"empty lists",
          "enveng_freundlich_fit",
-         {list_of({}), list_of({})},
+         {float_list({}), float_list({})},
          "give at least three points (Ce and qe of equal length)"},
         {"NaN concentration",
          "enveng_freundlich_fit",
-         {list_of({kNaN, 2.0, 3.0}), list_of({1.0, 2.0, 3.0})},
+         {float_list({kNaN, 2.0, 3.0}), float_list({1.0, 2.0, 3.0})},
          "every concentration and loading must be positive"},
         {"infinite loading",
          "enveng_langmuir_fit",
-         {list_of({1.0, 2.0, 3.0}), list_of({1.0, kInf, 3.0})},
+         {float_list({1.0, 2.0, 3.0}), float_list({1.0, kInf, 3.0})},
          "every concentration and loading must be positive"},
     };
     for (const DirectRefusal& c : cases) harness::expect_direct_refusal(c);

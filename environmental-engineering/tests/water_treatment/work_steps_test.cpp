@@ -10,11 +10,9 @@
 
 namespace {
 
-using harness::floats;
+using harness::float_list;
 
-ov::PyValue list_of(std::initializer_list<double> values) {
-    return ov::new_list(floats(values));
-}
+using harness::floats;
 
 struct Case {
     const char* name;
@@ -72,12 +70,12 @@ TEST(ProcedureWork, StepsOfTheWorkedExamples) {
         // float sums count none); its checks 2; qmax and b 2; outputs 3
         {"Langmuir fit",
          "enveng_langmuir_fit",
-         {list_of({0.5, 1.0, 2.0, 5.0, 10.0}), list_of({40.0, 66.0, 97.0, 133.0, 152.0})},
+         {float_list({0.5, 1.0, 2.0, 5.0, 10.0}), float_list({40.0, 66.0, 97.0, 133.0, 152.0})},
          59},
         // the data checks 12; the logarithms count none; the line 35; its check 1; n 1; outputs 4
         {"Freundlich fit",
          "enveng_freundlich_fit",
-         {list_of({0.5, 1.0, 2.0, 5.0, 10.0}), list_of({28.0, 40.0, 55.0, 86.0, 120.0})},
+         {float_list({0.5, 1.0, 2.0, 5.0, 10.0}), float_list({28.0, 40.0, 55.0, 86.0, 120.0})},
          53},
         // checks 4 + 1; Ce in mg/L 1; qe 5; dose 3 and its mg/L 1; outputs 3
         {"Langmuir dose", "enveng_langmuir_carbon_dose", floats({0.01, 0.001, 150.0, 0.8}), 18},

@@ -6,24 +6,17 @@
 #include <string>
 
 #include "coerce/input_value.h"
+#include "harness/input_values.h"
 #include "json/json_read.h"
 #include "pack/model.h"
 
 namespace ov {
 namespace {
 
-InputValue text(std::string s) {
-    return InputValue::make_text(std::move(s));
-}
-InputValue integer(std::int64_t i) {
-    return InputValue::make_integer(i);
-}
-InputValue real(double x) {
-    return InputValue::make_float(x);
-}
-InputValue json(std::string_view doc) {
-    return InputValue::make_json(read_json(doc).value());
-}
+using test::integer;
+using test::json;
+using test::real;
+using test::text;
 
 InputSpec spec(std::string type) {
     InputSpec s;
