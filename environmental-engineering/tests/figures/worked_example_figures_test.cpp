@@ -1,7 +1,7 @@
 // The figures of every worked example with the built-in model, drawn as the desktop draws them:
 // solve, remember the answer, then ask for the figures of the same request on the same thread.
-// Every capability whose procedure is written gets one to four complete documents; one whose
-// procedure is still to come gets none. A few examples are checked for the exact titles and
+// Every capability with a procedure in the dispatch table gets one to four complete documents; one
+// without gets none. A few examples are checked for the exact titles and
 // caption sentences their figures must carry.
 #include <gtest/gtest.h>
 
@@ -120,7 +120,7 @@ TEST(WorkedExampleFigures, RequestsThatAreNotJson) {
 }
 
 TEST(WorkedExampleFigures, BudgetZeroWithoutARememberedAnswer) {
-    if (!written("enveng_detention_time")) GTEST_SKIP() << "procedure still to come";
+    if (!written("enveng_detention_time")) GTEST_SKIP() << "no procedure in the dispatch table";
     ov::figures::last_answer_slot().reset();
     const ov::JsonValue figures =
         ov::read_json(
@@ -147,7 +147,7 @@ TEST(WorkedExampleFigures, BudgetZeroWithoutARememberedAnswer) {
 }
 
 TEST(WorkedExampleFigures, ShadedSweepsAndGridOfWaterHardness) {
-    if (!written("enveng_water_hardness")) GTEST_SKIP() << "procedure still to come";
+    if (!written("enveng_water_hardness")) GTEST_SKIP() << "no procedure in the dispatch table";
     const ov::JsonValue figures = desktop_figures(
         R"({"key":"enveng_water_hardness","inputs":{"Ca":"0.06 kg/m^3","Mg":"0.015 kg/m^3"}})");
     ASSERT_EQ(figures.size(), 3u);
@@ -180,7 +180,8 @@ TEST(WorkedExampleFigures, ShadedSweepsAndGridOfWaterHardness) {
 }
 
 TEST(WorkedExampleFigures, ChoiceBarsOfTheReaerationMethod) {
-    if (!written("enveng_reaeration_coefficient")) GTEST_SKIP() << "procedure still to come";
+    if (!written("enveng_reaeration_coefficient"))
+        GTEST_SKIP() << "no procedure in the dispatch table";
     const ov::JsonValue figures = desktop_figures(
         R"({"key":"enveng_reaeration_coefficient","inputs":{"method":"o_connor_dobbins","u":"0.3 m/s","H":"2 m"}})");
     EXPECT_EQ(titles(figures),
@@ -199,7 +200,8 @@ TEST(WorkedExampleFigures, ChoiceBarsOfTheReaerationMethod) {
 }
 
 TEST(WorkedExampleFigures, NumbersInsideTheFormulaText) {
-    if (!written("enveng_theoretical_oxygen_demand")) GTEST_SKIP() << "procedure still to come";
+    if (!written("enveng_theoretical_oxygen_demand"))
+        GTEST_SKIP() << "no procedure in the dispatch table";
     const ov::JsonValue figures = desktop_figures(
         R"({"key":"enveng_theoretical_oxygen_demand","inputs":{"formula":"C6H12O6","nitrification":"no"}})");
     EXPECT_EQ(titles(figures),

@@ -1,7 +1,7 @@
 // Every worked example of the built-in pack, and every documented reading of a question that the
 // pack says is answered, goes through solve with the loaded model. The engine's input reading
-// never refuses them: a capability whose procedure is written answers SOLVED, one whose procedure
-// is still to come INTERNAL_ERROR.
+// never refuses them: a capability with a procedure in the dispatch table answers SOLVED, one
+// without INTERNAL_ERROR.
 #include <gtest/gtest.h>
 
 #include <string>
