@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <limits>
 #include <new>
 
 #include "engine/solve.h"
@@ -12,8 +11,6 @@
 
 namespace ov::figures {
 namespace {
-
-constexpr std::uint64_t kLargest = std::numeric_limits<std::uint64_t>::max();
 
 std::uint64_t minus_or_zero(std::uint64_t a, std::uint64_t b) {
     return a > b ? a - b : 0;
