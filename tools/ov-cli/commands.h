@@ -5,3 +5,4 @@
 int solve_command(int argc, char** argv);
 int search_command(int argc, char** argv);
 int figures_command(int argc, char** argv);
+int ask_command(int argc, char** argv);

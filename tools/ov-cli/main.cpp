@@ -16,6 +16,7 @@ constexpr Command kCommands[] = {
     {"solve", solve_command},
     {"search", search_command},
     {"figures", figures_command},
+    {"ask", ask_command},
 };
 
 void usage() {

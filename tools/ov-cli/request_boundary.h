@@ -9,12 +9,19 @@
 #include "engine/answer.h"
 #include "lib/fatal.h"
 
-template <class Work>
-std::string reply_within_request(Work&& work) {
+// `fallback` gives the reply of a request that stopped; by default the INTERNAL_ERROR answer.
+template <class Work, class Fallback>
+std::string reply_within_request(Work&& work, Fallback&& fallback) {
     try {
         return std::forward<Work>(work)();
     } catch (const ov::FatalStop&) {
     } catch (const std::bad_alloc&) {
     }
-    return ov::answer_to_json(ov::internal_error_answer());
+    return std::forward<Fallback>(fallback)();
+}
+
+template <class Work>
+std::string reply_within_request(Work&& work) {
+    return reply_within_request(std::forward<Work>(work),
+                                [] { return ov::answer_to_json(ov::internal_error_answer()); });
 }

@@ -1,0 +1,45 @@
+#pragma once
+// The reading of a question by one formula capability: which of its quantities is asked for (by
+// the asked label), where each stated number goes (by dimension and context words, margin 1.25),
+// which values the wording implies ("from rest": an initial speed of 0), what is still needed,
+// and doubts. A capability that cannot place every stated number, or cannot tell which quantity
+// is asked for, gives no reading.
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "pack/model.h"
+#include "reader/question_index.h"
+#include "reader/reading.h"
+#include "reader/word_sets.h"
+#include "units/dim.h"
+
+namespace ov {
+
+// A number stated in the question, as the formula road reads it.
+struct StatedQuantity {
+    std::string text;                  // "12 m/s": the number as written and its unit, if any
+    std::vector<ContextWord> context;  // the weighted words around it
+    Dim dim;                           // its unit's dimension; dimensionless without a unit
+};
+
+// What the wording check finds once per question and hands to every formula reading.
+struct WordingAnalysis {
+    std::vector<std::string> words;  // the question's word pieces
+    WordSet situation_tags;
+    std::vector<StatedQuantity> stated;
+    std::optional<Label> asked_label;
+    WordSet asked_terms;
+    std::vector<std::string> unlabelled_terms;  // byte order
+};
+
+inline constexpr float ASSIGN_MARGIN = 1.25f;
+inline constexpr float SOLE_DIMENSION_BONUS = 1.0f;
+
+std::optional<Reading> read_formula(const Model& model, const QuestionIndex& index,
+                                    const Relation& formula, float rank_score,
+                                    const WordingAnalysis& analysis,
+                                    const std::vector<std::string>& notes);
+
+}  // namespace ov
