@@ -1,0 +1,16 @@
+#pragma once
+// A small software rasteriser for ImGui draw data: textured, vertex-coloured triangles blended
+// over an opaque background, enough to look at typeset formulas without a window.
+#include <cstdint>
+#include <vector>
+
+#include <imgui.h>
+
+struct Image {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgb;  // row-major, 3 bytes a pixel
+};
+
+// `alpha` is the font atlas as one alpha byte per texel (GetTexDataAsAlpha8).
+Image rasterise(const ImDrawData& data, const unsigned char* alpha, int tex_width, int tex_height,
+                int width, int height, ImU32 background);
