@@ -10,10 +10,11 @@ namespace ov::math {
 namespace {
 
 // Latin-1, Greek, the punctuation block (‖ ′ ″ ‴ • …), super- and subscripts, letter-like symbols
-// (ℓ), arrows, mathematical operators, technical symbols (⌈ ⌉ ⌊ ⌋) and the angle brackets.
+// (ℓ), arrows, mathematical operators, the ceiling and floor brackets and the angle brackets. With
+// the three bakes of four families the atlas is 2048 x 4096 texels.
 constexpr ImWchar GLYPH_RANGES[] = {
     0x0020, 0x00FF, 0x0370, 0x03FF, 0x2010, 0x205E, 0x2070, 0x209F, 0x2100, 0x214F,
-    0x2190, 0x21FF, 0x2200, 0x22FF, 0x2300, 0x23FF, 0x27C0, 0x27EF, 0,
+    0x2190, 0x21FF, 0x2200, 0x22FF, 0x2308, 0x230B, 0x27E6, 0x27EB, 0,
 };
 
 // ImGui sizes a face by its ascender-to-descender height; this is that height per em.
@@ -32,7 +33,7 @@ ImFont* add_family(ImFontAtlas& atlas, std::initializer_list<std::span<const uns
         ImFontConfig config;
         config.FontDataOwnedByAtlas = false;  // the bytes live for the whole process
         config.MergeMode = merge;             // later faces only add the glyphs earlier ones lack
-        config.OversampleH = 2;
+        config.OversampleH = 2;  // crisp glyphs at fractional positions
         config.OversampleV = 1;
         void* data = const_cast<unsigned char*>(face.data());
         ImFont* added = atlas.AddFontFromMemoryTTF(data, static_cast<int>(face.size()),
