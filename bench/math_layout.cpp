@@ -1,8 +1,11 @@
 // Laying out formulas as the capability page does every frame: each tree at 21 points in display
 // style, with the window's fonts and with fixed metrics (layout alone, no font look-ups), and
-// painting the laid-out boxes into a draw list.
+// painting the laid-out boxes into a draw list. The formulas are the built-in catalogue's when its
+// document is in the source tree, else a few hand-written ones.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "json/json_read.h"
@@ -20,9 +23,23 @@ const char* const kTrees[] = {
     R"j(["g",[["L","min",["i","x"],null],["^",["i","f"],["r","′"]],["o","="],["L","∫",["n","0"],["i","T"]],["i","e"],["^",["i","e"],["g",[["o","−"],["i","k"],["i","t"]]]],["r","d"],["i","t"]]])j",
 };
 
-std::vector<ov::JsonValue> formulas() {
+std::vector<ov::JsonValue> catalogue_formulas() {
+    std::ifstream in(OV_SOURCE_DIR "/data/model-catalogue.json", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const ov::JsonReadResult doc = ov::read_json(text.str());
     std::vector<ov::JsonValue> out;
-    for (const char* t : kTrees) out.push_back(ov::read_json(t).value);
+    if (const ov::JsonValue* caps = doc.ok() ? doc.value.find("caps") : nullptr; caps && caps->is_object())
+        for (const ov::JsonMember& cap : caps->as_object())
+            if (const ov::JsonValue* math = cap.value.find("math"); math && !math->is_null())
+                out.push_back(*math);
+    return out;
+}
+
+std::vector<ov::JsonValue> formulas() {
+    std::vector<ov::JsonValue> out = catalogue_formulas();
+    if (out.empty())
+        for (const char* t : kTrees) out.push_back(ov::read_json(t).value);
     return out;
 }
 
