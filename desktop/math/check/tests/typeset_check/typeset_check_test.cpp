@@ -73,7 +73,10 @@ TEST(FloatPlainText, ShortestPlainDecimal) {
         {12.4f, "12.4"},
         {0.1f, "0.1"},
         {1e-7f, "0.0000001"},
-        {3e10f, "30000000000"},
+        {3e10f, "30000000000"},  // the shortest digits, not the exact 30000001024
+        {-0.00125f, "-0.00125"},
+        {123456.7f, "123456.7"},
+        {3.4028235e38f, "340282350000000000000000000000000000000"},
         {std::numeric_limits<float>::quiet_NaN(), "NaN"},
         {-std::numeric_limits<float>::quiet_NaN(), "NaN"},
         {std::numeric_limits<float>::infinity(), "inf"},
