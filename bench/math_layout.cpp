@@ -27,9 +27,9 @@ std::vector<ov::JsonValue> catalogue_formulas() {
     std::ifstream in(OV_SOURCE_DIR "/data/model-catalogue.json", std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    const ov::JsonReadResult doc = ov::read_json(text.str());
+    const ov::Checked<ov::JsonValue> doc = ov::read_json(text.str());
     std::vector<ov::JsonValue> out;
-    if (const ov::JsonValue* caps = doc.ok() ? doc.value.find("caps") : nullptr; caps && caps->is_object())
+    if (const ov::JsonValue* caps = doc ? doc->find("caps") : nullptr; caps && caps->is_object())
         for (const ov::JsonMember& cap : caps->as_object())
             if (const ov::JsonValue* math = cap.value.find("math"); math && !math->is_null())
                 out.push_back(*math);
@@ -39,7 +39,7 @@ std::vector<ov::JsonValue> catalogue_formulas() {
 std::vector<ov::JsonValue> formulas() {
     std::vector<ov::JsonValue> out = catalogue_formulas();
     if (out.empty())
-        for (const char* t : kTrees) out.push_back(ov::read_json(t).value);
+        for (const char* t : kTrees) out.push_back(ov::read_json(t).value());
     return out;
 }
 

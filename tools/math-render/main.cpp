@@ -1,6 +1,7 @@
 // math-render OUT.png [SIZE]: reads math trees, one JSON text a line, from standard input, lays
 // each out in display style at SIZE points (default 21) with the window's fonts, and writes them
 // one under another, light on the window's dark backdrop, at twice the point scale.
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -31,12 +32,12 @@ int main(int argc, char** argv) {
     std::vector<ov::math::MathBox> boxes;
     for (std::string line; std::getline(std::cin, line);) {
         if (line.empty()) continue;
-        const ov::JsonReadResult tree = ov::read_json(line);
-        if (!tree.ok()) {
-            std::fprintf(stderr, "%s\n", tree.error.c_str());
+        const ov::Checked<ov::JsonValue> tree = ov::read_json(line);
+        if (!tree) {
+            std::fprintf(stderr, "%s\n", tree.message().c_str());
             return 1;
         }
-        boxes.push_back(ov::math::layout_node(ctx, tree.value, {size * scale, size * scale, true}));
+        boxes.push_back(ov::math::layout_node(ctx, *tree, {size * scale, size * scale, true}));
     }
     const float margin = 12.0f * scale;
     float width = 0, height = margin;

@@ -2,7 +2,7 @@
 
 #include <unicode/uchar.h>
 
-#include "py/utf8.h"
+#include "text/unicode_text.h"
 
 namespace ov::math {
 
@@ -17,7 +17,7 @@ std::u32string code_points(std::string_view text) {
 }
 
 std::size_t character_count(std::string_view text) {
-    return utf8_length(text);
+    return count_code_points(text);
 }
 
 bool has_tall_character(std::string_view text) {

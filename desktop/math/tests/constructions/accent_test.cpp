@@ -2,7 +2,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "support/layout_fixture.h"
+#include "harness/math_layout_fixture.h"
 
 namespace ov::math {
 namespace {

@@ -1,5 +1,5 @@
 // Big operators: signs enlarged on the axis, words at text size, stacked or side limits.
-#include "support/layout_fixture.h"
+#include "harness/math_layout_fixture.h"
 
 namespace ov::math {
 namespace {

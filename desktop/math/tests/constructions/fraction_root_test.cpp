@@ -1,5 +1,5 @@
 // Fractions centred on the axis with a rule between the cells; root signs over the radicand.
-#include "support/layout_fixture.h"
+#include "harness/math_layout_fixture.h"
 
 namespace ov::math {
 namespace {

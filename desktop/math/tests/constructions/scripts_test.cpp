@@ -1,6 +1,6 @@
 // Sub- and superscripts, primes, and scripts that become a big operator's limits.
-#include "support/box_compare.h"
-#include "support/layout_fixture.h"
+#include "harness/math_box_compare.h"
+#include "harness/math_layout_fixture.h"
 
 namespace ov::math {
 namespace {

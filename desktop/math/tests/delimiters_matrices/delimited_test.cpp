@@ -1,5 +1,5 @@
 // Delimiters: font glyphs around a body of line height, drawn strokes around taller ones.
-#include "support/layout_fixture.h"
+#include "harness/math_layout_fixture.h"
 
 namespace ov::math {
 namespace {

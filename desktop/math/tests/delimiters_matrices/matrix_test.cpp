@@ -1,5 +1,5 @@
 // Matrices: a grid of text-style cells centred on the axis between drawn delimiters.
-#include "support/layout_fixture.h"
+#include "harness/math_layout_fixture.h"
 
 namespace ov::math {
 namespace {

@@ -2,7 +2,7 @@
 #include <sstream>
 
 #include "math/paint_math.h"
-#include "support/layout_fixture.h"
+#include "harness/math_layout_fixture.h"
 
 namespace ov::math {
 namespace {

@@ -1,5 +1,5 @@
 // Groups: members on one baseline, spaced by operator class, punctuation and function words.
-#include "support/layout_fixture.h"
+#include "harness/math_layout_fixture.h"
 
 namespace ov::math {
 namespace {

@@ -1,5 +1,5 @@
 // Text nodes: the family and colour each kind uses, and extents from letter classes.
-#include "support/layout_fixture.h"
+#include "harness/math_layout_fixture.h"
 
 namespace ov::math {
 namespace {

@@ -23,9 +23,12 @@ JsonValue model_catalogue() {
     std::ifstream in(std::string(root) + "/data/model-catalogue.json", std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    JsonReadResult doc = read_json(text.str());
-    EXPECT_TRUE(doc.ok()) << doc.error;
-    return std::move(doc.value);
+    Checked<JsonValue> doc = read_json(text.str());
+    if (!doc) {
+        ADD_FAILURE() << doc.message();
+        return {};
+    }
+    return std::move(doc).value();
 }
 
 TEST(CatalogueFormulas, EveryTreeTypesets) {
@@ -39,16 +42,16 @@ TEST(CatalogueFormulas, EveryTreeTypesets) {
     for (const JsonMember& cap : caps->as_object()) {
         if (const JsonValue* math = cap.value.find("math"); math && !math->is_null()) {
             ++formulas;
-            const TypesetCheck check = selftest_typeset_check(context.fonts(), *math, 21.0f);
-            if (check.extent) ++typeset;
-            else failures.push_back(cap.key + ": " + check.error);
+            const Checked<BoxExtent> check = selftest_typeset_check(context.fonts(), *math, 21.0f);
+            if (check) ++typeset;
+            else failures.push_back(cap.key + ": " + check.message());
         }
         if (const JsonValue* trees = cap.value.find("cond_math"); trees && trees->is_array())
             for (const JsonValue& tree : trees->as_array()) {
                 if (tree.is_null()) continue;
                 ++conditions;
-                const TypesetCheck check = selftest_typeset_check(context.fonts(), tree, 15.5f);
-                if (!check.extent) failures.push_back(cap.key + " (condition): " + check.error);
+                const Checked<BoxExtent> check = selftest_typeset_check(context.fonts(), tree, 15.5f);
+                if (!check) failures.push_back(cap.key + " (condition): " + check.message());
             }
     }
     EXPECT_EQ(formulas, 99);

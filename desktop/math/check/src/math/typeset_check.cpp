@@ -37,18 +37,18 @@ std::string float_plain_text(float x) {
            digits.substr(static_cast<std::size_t>(point));
 }
 
-TypesetCheck selftest_typeset_check(const TextMeasurer& fonts, const JsonValue& node, float size) {
-    if (std::optional<std::string> fault = check_math_tree(node)) return {std::nullopt, *fault};
+Checked<BoxExtent> selftest_typeset_check(const TextMeasurer& fonts, const JsonValue& node,
+                                          float size) {
+    if (std::optional<std::string> fault = check_math_tree(node)) return Failure{*fault};
     const Rgba white{255, 255, 255, 255};
     const MathContext ctx{fonts, white, white};
     const MathBox box = layout_node(ctx, node, {size, size, true});
     const bool finite =
         std::isfinite(box.width) && std::isfinite(box.ascent) && std::isfinite(box.descent);
     if (!finite || !(box.width > 0))
-        return {std::nullopt, "empty or not finite: " + float_plain_text(box.width) + " x " +
-                                  float_plain_text(box.ascent) + "+" +
-                                  float_plain_text(box.descent)};
-    return {BoxExtent{box.width, box.ascent, box.descent}, {}};
+        return Failure{"empty or not finite: " + float_plain_text(box.width) + " x " +
+                       float_plain_text(box.ascent) + "+" + float_plain_text(box.descent)};
+    return BoxExtent{box.width, box.ascent, box.descent};
 }
 
 }  // namespace ov::math

@@ -2,10 +2,10 @@
 // The self-test's probe of one formula: does the tree typeset at `size` into a non-empty, finite
 // box? It checks the tree's shape first, lays it out in display style and keeps only the box's
 // extent.
-#include <optional>
 #include <string>
 
 #include "json/json_value.h"
+#include "lib/checked.h"
 #include "math/text_measurer.h"
 
 namespace ov::math {
@@ -16,12 +16,9 @@ struct BoxExtent {
     float descent = 0;
 };
 
-struct TypesetCheck {
-    std::optional<BoxExtent> extent;  // absent on failure
-    std::string error;                // the shape check's message, or "empty or not finite: ..."
-};
-
-TypesetCheck selftest_typeset_check(const TextMeasurer& fonts, const JsonValue& node, float size);
+// The box's extent, or the shape check's message, or "empty or not finite: {w} x {a}+{d}".
+Checked<BoxExtent> selftest_typeset_check(const TextMeasurer& fonts, const JsonValue& node,
+                                          float size);
 
 // A single-precision value in plain decimal notation, the shortest that reads back to it ("NaN",
 // "inf" and "-inf" for the special values).

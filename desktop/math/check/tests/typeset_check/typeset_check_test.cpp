@@ -1,28 +1,13 @@
 // The self-test's probe of one formula: shape check first, then a non-empty finite box.
-#include <gtest/gtest.h>
-
 #include <limits>
 
-#include "json/json_read.h"
-#include "math/fixed_metrics.h"
-#include "math/math_layout.h"
+#include "harness/math_layout_fixture.h"
 #include "math/typeset_check.h"
 
 namespace ov::math {
 namespace {
 
-const FixedMetrics fixed_fonts;  // every character 0.5 em wide
-
-JsonValue tree(const char* json) {
-    JsonReadResult r = read_json(json);
-    EXPECT_TRUE(r.ok()) << r.error;
-    return std::move(r.value);
-}
-
-MathBox lay(const char* json, float size, bool display) {
-    const Rgba white{255, 255, 255, 255};
-    return layout_node({fixed_fonts, white, white}, tree(json), {size, size, display});
-}
+using namespace testing;
 
 TEST(TypesetCheck, ReportsTheShapeCheckOrAnEmptyOrInfiniteBox) {
     struct Case {
@@ -40,26 +25,25 @@ TEST(TypesetCheck, ReportsTheShapeCheckOrAnEmptyOrInfiniteBox) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const TypesetCheck check = selftest_typeset_check(fixed_fonts, tree(c.tree), 20.0f);
-        EXPECT_FALSE(check.extent.has_value());
-        EXPECT_EQ(check.error, c.error);
+        const Checked<BoxExtent> check = selftest_typeset_check(fixed_fonts(), tree(c.tree), 20.0f);
+        ASSERT_FALSE(check.ok());
+        EXPECT_EQ(check.message(), c.error);
     }
 }
 
 TEST(TypesetCheck, GivesTheExtentOfTheDisplayStyleBox) {
-    const TypesetCheck letter = selftest_typeset_check(fixed_fonts, tree(R"j(["i","x"])j"), 20.0f);
-    ASSERT_TRUE(letter.extent.has_value()) << letter.error;
-    EXPECT_FLOAT_EQ(letter.extent->width, 10.0f);
-    EXPECT_FLOAT_EQ(letter.extent->ascent, 10.8f);
-    EXPECT_FLOAT_EQ(letter.extent->descent, 0.4f);
-    EXPECT_TRUE(letter.error.empty());
+    const Checked<BoxExtent> letter = selftest_typeset_check(fixed_fonts(), tree(R"j(["i","x"])j"), 20.0f);
+    ASSERT_TRUE(letter.ok()) << letter.message();
+    EXPECT_FLOAT_EQ(letter->width, 10.0f);
+    EXPECT_FLOAT_EQ(letter->ascent, 10.8f);
+    EXPECT_FLOAT_EQ(letter->descent, 0.4f);
 
     // In display style a fraction keeps its cells at full size.
     const char* fraction = R"j(["f",["i","a"],["i","b"]])j";
-    const TypesetCheck check = selftest_typeset_check(fixed_fonts, tree(fraction), 20.0f);
-    ASSERT_TRUE(check.extent.has_value());
-    EXPECT_FLOAT_EQ(check.extent->ascent, lay(fraction, 20.0f, true).ascent);
-    EXPECT_NE(check.extent->ascent, lay(fraction, 20.0f, false).ascent);
+    const Checked<BoxExtent> check = selftest_typeset_check(fixed_fonts(), tree(fraction), 20.0f);
+    ASSERT_TRUE(check.ok()) << check.message();
+    EXPECT_FLOAT_EQ(check->ascent, lay(fraction, 20.0f, true).ascent);
+    EXPECT_NE(check->ascent, lay(fraction, 20.0f, false).ascent);
 }
 
 TEST(FloatPlainText, ShortestPlainDecimal) {

@@ -50,11 +50,11 @@ const ImWchar* math_glyph_ranges() {
     return GLYPH_RANGES;
 }
 
-MathFontsLoad add_math_fonts(ImFontAtlas& atlas) {
+Checked<MathFonts> add_math_fonts(ImFontAtlas& atlas) {
     for (DejaVuFace face : {DejaVuFace::Sans, DejaVuFace::Serif, DejaVuFace::SerifItalic,
                             DejaVuFace::SerifBold})
         if (dejavu_face_bytes(face).empty())
-            return {std::nullopt, std::string("cannot read the font file ") + dejavu_face_path(face)};
+            return Failure{std::string("cannot read the font file ") + dejavu_face_path(face)};
     const auto sans = dejavu_face_bytes(DejaVuFace::Sans);
     const auto serif = dejavu_face_bytes(DejaVuFace::Serif);
     const auto italic = dejavu_face_bytes(DejaVuFace::SerifItalic);
@@ -64,7 +64,7 @@ MathFontsLoad add_math_fonts(ImFontAtlas& atlas) {
     const std::span<const unsigned char> first[FAMILY_COUNT] = {serif, italic, bold, sans};
     for (int f = 0; f < FAMILY_COUNT; ++f) {
         const std::optional<float> ratio = size_per_em(first[f]);
-        if (!ratio) return {std::nullopt, "cannot read the font tables of a DejaVu face"};
+        if (!ratio) return Failure{"cannot read the font tables of a DejaVu face"};
         fonts.size_per_em[f] = *ratio;
     }
     for (std::size_t b = 0; b < BAKED_PIXEL_SIZES.size(); ++b) {
@@ -75,7 +75,7 @@ MathFontsLoad add_math_fonts(ImFontAtlas& atlas) {
         row[static_cast<int>(FontFamily::MathBold)][b] = add_family(atlas, {bold, serif, sans}, px);
         row[static_cast<int>(FontFamily::Prose)][b] = add_family(atlas, {sans}, px);
     }
-    return {fonts, {}};
+    return fonts;
 }
 
 std::shared_ptr<const LaidText> ImGuiMeasurer::lay_out(std::string_view text, FontFamily family,

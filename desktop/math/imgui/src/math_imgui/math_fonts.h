@@ -9,15 +9,14 @@
 // sizes text by the em; the measurer converts with each face's own ratio.
 //
 //   ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
-//   MathFontsLoad load = add_math_fonts(atlas);   // before the atlas is built
+//   Checked<MathFonts> load = add_math_fonts(atlas);   // before the atlas is built
 //   atlas.Build();
-//   ImGuiMeasurer fonts(*load.fonts);
+//   ImGuiMeasurer fonts(*load);
 #include <array>
-#include <optional>
-#include <string>
 
 #include <imgui.h>
 
+#include "lib/checked.h"
 #include "math/text_measurer.h"
 
 namespace ov::math {
@@ -32,15 +31,10 @@ struct MathFonts {
     std::array<float, FAMILY_COUNT> size_per_em{};
 };
 
-struct MathFontsLoad {
-    std::optional<MathFonts> fonts;  // absent on failure
-    std::string error;
-};
-
 // Adds the four families: "math" (DejaVu Serif, then Sans for what Serif lacks), "math-it"
 // (Serif Italic, Serif, Sans), "math-bf" (Serif Bold, Serif, Sans) and prose (Sans), with Latin,
 // Greek and the mathematical symbol blocks. Fails when a face file cannot be read.
-MathFontsLoad add_math_fonts(ImFontAtlas& atlas);
+Checked<MathFonts> add_math_fonts(ImFontAtlas& atlas);
 
 // The glyph ranges every face is baked with (zero-terminated pairs).
 const ImWchar* math_glyph_ranges();

@@ -8,16 +8,16 @@ WindowlessMathContext::WindowlessMathContext()
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // the program writes no files
     io.LogFilename = nullptr;
-    MathFontsLoad load = add_math_fonts(*io.Fonts);
-    if (!load.fonts) {
-        error_ = std::move(load.error);
+    Checked<MathFonts> load = add_math_fonts(*io.Fonts);
+    if (!load) {
+        error_ = load.message();
         return;
     }
     if (!io.Fonts->Build()) {
         error_ = "the font atlas could not be built";
         return;
     }
-    fonts_.emplace(*load.fonts);
+    fonts_.emplace(*load);
 }
 
 WindowlessMathContext::~WindowlessMathContext() {

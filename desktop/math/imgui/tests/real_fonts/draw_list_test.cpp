@@ -22,7 +22,7 @@ struct Painted {
 
 Painted paint(const char* tree, Point origin) {
     const MathContext ctx{context().fonts(), {240, 240, 240, 255}, {240, 240, 240, 255}};
-    Painted out{layout_node(ctx, read_json(tree).value, {21.0f, 21.0f, true}), {}};
+    Painted out{layout_node(ctx, read_json(tree).value(), {21.0f, 21.0f, true}), {}};
     ImDrawList& list = context().begin_frame(800, 600);
     DrawListPainter painter(list);
     paint_math(painter, origin, out.box.items, {240, 240, 240, 255});

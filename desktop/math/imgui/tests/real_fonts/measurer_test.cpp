@@ -78,9 +78,9 @@ TEST_F(RealFonts, HandWrittenFormulasLayOutToFiniteBoxes) {
     const MathContext ctx{fonts(), {255, 255, 255, 255}, {255, 255, 255, 255}};
     for (const char* text : trees) {
         SCOPED_TRACE(text);
-        const JsonReadResult tree = read_json(text);
-        ASSERT_TRUE(tree.ok()) << tree.error;
-        const MathBox box = layout_node(ctx, tree.value, {21.0f, 21.0f, true});
+        const Checked<JsonValue> tree = read_json(text);
+        ASSERT_TRUE(tree.ok()) << tree.message();
+        const MathBox box = layout_node(ctx, *tree, {21.0f, 21.0f, true});
         EXPECT_TRUE(std::isfinite(box.width) && box.width > 0);
         EXPECT_TRUE(std::isfinite(box.ascent) && box.ascent > 0);
         EXPECT_TRUE(std::isfinite(box.descent) && box.descent >= 0);

@@ -13,9 +13,12 @@
 namespace ov::math::testing {
 
 inline JsonValue tree(std::string_view json) {
-    JsonReadResult r = read_json(json);
-    EXPECT_TRUE(r.ok()) << r.error << " in " << json;
-    return std::move(r.value);
+    Checked<JsonValue> r = read_json(json);
+    if (!r) {
+        ADD_FAILURE() << r.message() << " in " << json;
+        return {};
+    }
+    return std::move(r).value();
 }
 
 inline const FixedMetrics& fixed_fonts() {
