@@ -2,6 +2,7 @@
 // rather than shrunk into it; scripts on a big operator become its limits.
 #include <optional>
 
+#include "catalogue/math_tree.h"
 #include "math/letter_classes.h"
 #include "math/math_layout.h"
 
@@ -36,7 +37,7 @@ std::optional<LeadingPrime> leading_prime(const JsonValue& sup) {
     if (!p) return std::nullopt;
     const JsonArray& all = items->as_array();
     if (all.size() == 1) return LeadingPrime{*p, std::nullopt};
-    return LeadingPrime{*p, JsonValue(JsonArray{JsonValue("g"), JsonValue(JsonArray(all.begin() + 1, all.end()))})};
+    return LeadingPrime{*p, group_node(JsonArray(all.begin() + 1, all.end()))};
 }
 
 const JsonValue* present(const JsonValue* v) {
