@@ -1,0 +1,22 @@
+#pragma once
+// The program's names: its title (window title, --version line, self-test header, About window),
+// the executable name (usage line, window application id) and its version.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/catalogue/catalogue_records.h"
+
+namespace ov::shell {
+
+inline constexpr std::string_view kProgramVersion = "1.2.0";
+
+// "Orvane {display}" of the carried model's index entry, "Orvane" without one. Reads INDEX
+// (building it first).
+std::string window_title();
+std::string window_title_for(const std::vector<IndexModel>& index);
+
+// "orvane-environmental-engineering".
+std::string exe_name();
+
+}  // namespace ov::shell

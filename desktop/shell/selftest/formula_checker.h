@@ -1,0 +1,30 @@
+#pragma once
+// The self-test's formula check asks whether a math tree typesets: laid out with the window's own
+// fonts, in a GUI context that belongs to no window, at the size the capability page uses (21 for
+// a formula, 15.5 for a condition). A checker lives for the whole check, so the context and its
+// fonts are made once.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "json/json_value.h"
+
+namespace ov::shell {
+
+class FormulaChecker {
+  public:
+    virtual ~FormulaChecker() = default;
+    // Nothing when the tree typesets; else why not, in one line ("unknown node x with 3
+    // arguments", "empty or not finite: 0 x 3+1").
+    virtual std::optional<std::string> check(const JsonValue& tree, float size) = 0;
+};
+
+using FormulaCheckerFactory = std::function<std::unique_ptr<FormulaChecker>()>;
+
+// The checker the program uses; until the typesetter is wired in, one that checks a tree's shape
+// at its root only.
+FormulaCheckerFactory program_formula_checker();
+void install_formula_checker(FormulaCheckerFactory factory);
+
+}  // namespace ov::shell
