@@ -153,10 +153,12 @@ ReadInput read_input(std::string_view name, const JsonValue& value) {
             return {std::string(name), write_json(value), ""};
         case JsonKind::Array: {
             std::string joined;
+            bool first = true;
             for (const JsonValue& item : value.as_array()) {
                 if (item.is_array() || item.is_object()) return {std::string(name), write_json(value), ""};
-                if (!joined.empty() || &item != &value.as_array().front()) joined += ", ";
+                if (!first) joined += ", ";
                 joined += item.is_string() ? item.as_string() : write_json(item);
+                first = false;
             }
             return {std::string(name), joined, ""};
         }
