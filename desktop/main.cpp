@@ -1,18 +1,16 @@
-// orvane-environmental-engineering: the program's entry. It wires the libraries the shell asks
-// for, then does what the command line says (version, usage, self-test or the window).
+// orvane-environmental-engineering: the program's entry. It does what the command line says: the
+// version line, the usage line, the self-test or the window.
 #include <cstdio>
 #include <exception>
 #include <string>
 #include <vector>
 
 #include "shell/cli/program_entry.h"
-#include "shell/program_services.h"
 #include "window/open_window.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     try {
-        ov::shell::install_program_services();
         return ov::shell::run_program(args, ov::window::run_window);
     } catch (const std::exception& e) {
         // A broken build (built-in data that does not read) or a thread the self-test cannot

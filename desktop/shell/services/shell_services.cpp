@@ -1,31 +1,36 @@
 #include "shell/services/shell_services.h"
 
-#include "json/json_write.h"
+#include "figures/driver/figures_json.h"
+#include "figures/driver/last_answer.h"
+#include "figures/explain/fill_explanation.h"
+#include "figures/explain/value_to_text.h"
+#include "model/loaded_model.h"
+#include "reader/search.h"
 
 namespace ov::shell {
 namespace {
 
 ShellServices& installed_services() {
-    static ShellServices current = stand_in_services();
+    static ShellServices current = default_services();
     return current;
 }
 
 }  // namespace
 
-ShellServices stand_in_services() {
+ShellServices default_services() {
     ShellServices s{};
-    s.search_capabilities = [](std::string_view, std::size_t) { return std::string("[]"); };
+    s.search_capabilities = [](std::string_view query, std::size_t limit) {
+        return search_capabilities(enveng::loaded_model(), query, limit);
+    };
     s.ask_question = [](std::string_view) {
         return JsonValue::object({{"outcome", "OUT_OF_SCOPE"}, {"message", ""}});
     };
-    s.figures_json = [](const Model&, std::string_view) { return std::string("[]"); };
-    s.remember_last_answer = [](const JsonValue&, const Answer&, std::uint64_t) {};
-    s.fill_explanation = [](std::string_view, const JsonValue&) -> std::optional<std::string> {
-        return std::nullopt;
+    s.figures_json = [](const Model& model, std::string_view request_text) {
+        return figures::figures_json(model, request_text);
     };
-    s.value_to_text = [](const JsonValue& value) -> std::optional<std::string> {
-        return write_json(value);
-    };
+    s.remember_last_answer = figures::remember_last_answer;
+    s.fill_explanation = figures::fill_explanation;
+    s.value_to_text = figures::value_to_text;
     return s;
 }
 

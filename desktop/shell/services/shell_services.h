@@ -1,9 +1,9 @@
 #pragma once
 // What the shell asks of the libraries beside it: the capability search and the question reader,
-// the figure entry with its last-answer slot, and the explanation templates. The program installs
-// them once at start, before any thread runs; tests install fakes (counting searches, replies of
-// their own). Until a library is wired, a stand-in answers: no hits, no reading, no figures, no
-// explanation, and a value shown as its JSON text.
+// the figure entry with its last-answer slot, and the explanation templates. By default each is
+// the library's own function on the loaded model; tests install fakes (counting searches, replies
+// of their own) before other threads use the shell. The question reader is not wired yet: until it
+// is, every question has no reading.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -36,8 +36,8 @@ struct ShellServices {
     std::optional<std::string> (*value_to_text)(const JsonValue& value);
 };
 
-// The stand-ins, and with them the services of a process that installed nothing.
-ShellServices stand_in_services();
+// The program's own services, in force until something else is installed.
+ShellServices default_services();
 
 const ShellServices& services();
 // Replaces every service at once; call before other threads use the shell.

@@ -32,7 +32,7 @@ class ComputeWorker : public testing::Test {
   protected:
     void SetUp() override { previous_hook_ = platform::set_panic_hook(&platform::silent_panic_hook); }
     void TearDown() override {
-        install_services(stand_in_services());
+        install_services(default_services());
         platform::set_panic_hook(previous_hook_);
     }
     platform::PanicHook previous_hook_ = nullptr;
@@ -71,7 +71,7 @@ TEST_F(ComputeWorker, AWorkerThatCannotStartEndsTheComputationAtOnce) {
 }
 
 TEST_F(ComputeWorker, AStopInsideTheRunBecomesTheStoppedOutcome) {
-    ShellServices s = stand_in_services();
+    ShellServices s = default_services();
     s.figures_json = [](const Model&, std::string_view) -> std::string {
         throw std::runtime_error("a broken invariant");
     };

@@ -12,14 +12,14 @@ namespace {
 class ReadOutcome : public testing::Test {
   protected:
     void SetUp() override {
-        ShellServices s = stand_in_services();
+        ShellServices s = default_services();
         s.value_to_text = [](const JsonValue& v) -> std::optional<std::string> {
             if (v.is_string() && v.as_string() == "wordless") return std::nullopt;
             return "words";
         };
         install_services(s);
     }
-    void TearDown() override { install_services(stand_in_services()); }
+    void TearDown() override { install_services(default_services()); }
 };
 
 CapabilityForm form_with_rows() {

@@ -26,7 +26,7 @@ class RunRequest : public testing::Test {
   protected:
     void SetUp() override {
         remembered.clear();
-        ShellServices s = stand_in_services();
+        ShellServices s = default_services();
         s.remember_last_answer = [](const JsonValue& request, const Answer& answer,
                                     std::uint64_t work) {
             remembered.push_back({write_json(request), answer.outcome, work});
@@ -38,7 +38,7 @@ class RunRequest : public testing::Test {
         };
         install_services(s);
     }
-    void TearDown() override { install_services(stand_in_services()); }
+    void TearDown() override { install_services(default_services()); }
 };
 
 InputRow row(std::string symbol, std::string value, std::string unit, std::string type = "number") {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -88,6 +89,30 @@ TEST(Program, WithoutADisplayTheWindowCannotOpen) {
     ProgramRun empty_display = run_program("env -u WAYLAND_DISPLAY DISPLAY=", "");
     EXPECT_EQ(empty_display.status, 1);
     EXPECT_EQ(empty_display.err.rfind("Orvane could not open its window: ", 0), 0u);
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(Program, SelftestPrintsItsReportAndEndsWithItsVerdict) {
+    // An empty value counts as set: the start line goes to standard error.
+    ProgramRun run = run_program(kNoDisplay + " ORVANE_SELFTEST_VERBOSE=", "--selftest");
+    EXPECT_EQ(run.err, "start environmental_engineering\n");
+    const std::vector<std::string> lines = lines_of(run.out);
+    ASSERT_GE(lines.size(), 6u) << run.out;
+    EXPECT_EQ(lines[0].rfind("Orvane", 0), 0u);
+    EXPECT_NE(lines[0].find(" 1.2.0 self-test: 1 models"), std::string::npos);
+    EXPECT_EQ(lines[1], "model                       caps  solved  figures  explain        ms");
+    EXPECT_EQ(lines[2].rfind("environmental_engineering ", 0), 0u);
+    const std::string& summary = lines.back();
+    EXPECT_EQ(summary.rfind("SUMMARY models=1 capabilities=", 0), 0u) << summary;
+    const bool pass = summary.size() > 7 && summary.substr(summary.size() - 7) == "=> PASS";
+    EXPECT_TRUE(pass || summary.substr(summary.size() - 7) == "=> FAIL") << summary;
+    EXPECT_EQ(run.status, pass ? 0 : 1);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ class RouteQuestion : public testing::Test {
     void SetUp() override {
         asked = 0;
         searched.clear();
-        ShellServices s = stand_in_services();
+        ShellServices s = default_services();
         s.ask_question = [](std::string_view) {
             ++asked;
             return JsonValue::object({{"outcome", "OUT_OF_SCOPE"}});
@@ -31,7 +31,7 @@ class RouteQuestion : public testing::Test {
         };
         install_services(s);
     }
-    void TearDown() override { install_services(stand_in_services()); }
+    void TearDown() override { install_services(default_services()); }
 
     static JsonValue reply(const char* text) {
         JsonReadResult r = read_json(text);

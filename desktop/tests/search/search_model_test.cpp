@@ -23,14 +23,14 @@ class SearchModel : public testing::Test {
             R"([{"key":"zz_b","name":"B","topic":"t1","score":2.5},{"key":"zz_a","name":"","topic":"t2","score":2.5},)"
             R"({"key":3},{"name":"no key"},{"key":"zz_c","name":"C","score":"high"},)"
             R"({"key":"zz_d","name":"D","topic":"t4","score":9}])";
-        ShellServices s = stand_in_services();
+        ShellServices s = default_services();
         s.search_capabilities = [](std::string_view query, std::size_t limit) {
             searches.emplace_back(std::string(query), limit);
             return search_answer;
         };
         install_services(s);
     }
-    void TearDown() override { install_services(stand_in_services()); }
+    void TearDown() override { install_services(default_services()); }
 };
 
 TEST_F(SearchModel, RanksTheEnginesHitsAndTitlesThemByName) {
