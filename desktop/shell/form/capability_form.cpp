@@ -62,15 +62,15 @@ std::optional<CapabilityForm> build_form_from(const Model& model, const CapData*
         form.example_target = form.target;
         form.target_mode = true;
     } else if (const Capability* procedure = find_procedure(model, key)) {
-        for (const InputSpec& spec : procedure->inputs) {
+        for (const InputSpec& declared : procedure->inputs) {
             InputRow row;
-            row.symbol = spec.symbol;
-            row.unit_hint = kind_unit(model, spec.kind);
+            row.symbol = declared.symbol;
+            row.unit_hint = kind_unit(model, declared.kind);
             fill_example(row, description);
-            row.label = spec.meaning;
-            row.input_type = spec.type.empty() ? "number" : spec.type;
-            row.choices = spec.choices;
-            row.required = spec.required;
+            row.label = declared.meaning;
+            row.input_type = declared.type.empty() ? "number" : declared.type;
+            row.choices = declared.choices;
+            row.required = declared.required;
             form.rows.push_back(std::move(row));
         }
     } else {
