@@ -9,7 +9,7 @@
 #include <mutex>
 #include <string>
 
-#include "shell/fonts/font_faces.h"
+#include "fonts/font_faces.h"
 
 namespace ov::shell {
 namespace {

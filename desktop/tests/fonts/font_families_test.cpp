@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/fonts/font_faces.h"
+#include "fonts/font_faces.h"
 
 namespace ov::shell {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/fonts/font_faces.h"
+#include "fonts/font_faces.h"
 
 #include <array>
 
