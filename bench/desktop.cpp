@@ -33,9 +33,9 @@ std::string box_model_figure() {
     using namespace ov;
     using namespace ov::shell;
     const RunResult run = run_request(model_entry(), *build_form("enveng_box_model"));
-    const JsonReadResult figures =
+    const Checked<JsonValue> figures =
         read_json(services().figures_json(model_entry().model(), run.request_text));
-    const JsonValue* first = figures.value.item(0);
+    const JsonValue* first = figures ? figures->item(0) : nullptr;
     const JsonValue* svg = first ? first->find("svg") : nullptr;
     return svg && svg->is_string() ? svg->as_string() : std::string();
 }

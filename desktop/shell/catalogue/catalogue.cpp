@@ -77,8 +77,7 @@ const ModelDoc& model_doc(std::size_t position) {
     DocumentSlots& slots = document_slots();
     if (position >= slots.docs.size())
         fatal_stop("a model document was asked for a position beyond the registry");
-    std::call_once(slots.flags[position],
-                   [&] { slots.docs[position] = load_model_doc(position); });
+    std::call_once(slots.flags[position], [&] { slots.docs[position] = load_model_doc(position); });
     return slots.docs[position];
 }
 

@@ -124,26 +124,24 @@ Error read_triple(const RawJson& v, CapabilityTriple& t) {
 }
 
 Error read_topic(const RawJson& v, IndexTopic& t) {
-    return read_record(v, "IndexTopic",
-                       {{"name", true, [&](const RawJson& x) { return read_string(x, t.name); }},
-                        {"caps", true, [&](const RawJson& x) {
-                             return read_array(x, t.caps, read_triple);
-                         }}});
+    return read_record(
+        v, "IndexTopic",
+        {{"name", true, [&](const RawJson& x) { return read_string(x, t.name); }},
+         {"caps", true, [&](const RawJson& x) { return read_array(x, t.caps, read_triple); }}});
 }
 
 Error read_index_model(const RawJson& v, IndexModel& m) {
     auto text = [](std::string& out) {
         return [&out](const RawJson& x) { return read_string(x, out); };
     };
-    return read_record(v, "IndexModel",
-                       {{"id", true, text(m.id)},
-                        {"display", true, text(m.display)},
-                        {"field", true, text(m.field)},
-                        {"summary", true, text(m.summary)},
-                        {"version", true, text(m.version)},
-                        {"topics", true, [&](const RawJson& x) {
-                             return read_array(x, m.topics, read_topic);
-                         }}});
+    return read_record(
+        v, "IndexModel",
+        {{"id", true, text(m.id)},
+         {"display", true, text(m.display)},
+         {"field", true, text(m.field)},
+         {"summary", true, text(m.summary)},
+         {"version", true, text(m.version)},
+         {"topics", true, [&](const RawJson& x) { return read_array(x, m.topics, read_topic); }}});
 }
 
 // A style is an integer from 0 to 255, written without fraction or exponent.
@@ -151,9 +149,10 @@ Error read_style(const RawJson& v, int& style) {
     const std::string_view expected = "a style from 0 to 255";
     if (v.kind != JsonKind::Number) return invalid_type(v, expected);
     const std::string& t = v.text;
-    const bool digits = !t.empty() && t.size() <= 3 &&
-                        t.find_first_not_of("0123456789") == std::string::npos;
-    if (!digits || std::stoi(t) > 255) return "invalid value: " + describe(v) + ", expected " + std::string(expected);
+    const bool digits =
+        !t.empty() && t.size() <= 3 && t.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits || std::stoi(t) > 255)
+        return "invalid value: " + describe(v) + ", expected " + std::string(expected);
     style = std::stoi(t);
     return {};
 }
@@ -204,7 +203,8 @@ Error read_cap_data(const RawJson& v, CapData& c) {
           [&](const RawJson& x) { return read_array(x, c.conditions, read_any); }},
          {"cond_math", false,
           [&](const RawJson& x) { return read_array(x, c.cond_math, read_optional_tree); }},
-         {"outputs", false, [&](const RawJson& x) { return read_array(x, c.outputs, read_output); }},
+         {"outputs", false,
+          [&](const RawJson& x) { return read_array(x, c.outputs, read_output); }},
          {"question", false, [&](const RawJson& x) { return read_string(x, c.question); }},
          {"target", false, [&](const RawJson& x) { return read_optional_string(x, c.target); }},
          {"example", false,
@@ -212,12 +212,11 @@ Error read_cap_data(const RawJson& v, CapData& c) {
 }
 
 Error read_explain(const RawJson& v, Explain& e) {
-    return read_record(v, "Explain",
-                       {{"standard", false,
-                         [&](const RawJson& x) { return read_optional_string(x, e.standard); }},
-                        {"short", false, [&](const RawJson& x) {
-                             return read_optional_string(x, e.short_form);
-                         }}});
+    return read_record(
+        v, "Explain",
+        {{"standard", false, [&](const RawJson& x) { return read_optional_string(x, e.standard); }},
+         {"short", false,
+          [&](const RawJson& x) { return read_optional_string(x, e.short_form); }}});
 }
 
 Error read_doc(const RawJson& v, ModelDoc& d) {
@@ -252,9 +251,8 @@ CatalogueRead<T> read_document(std::string_view text, ReadTop read_top) {
 }  // namespace
 
 CatalogueRead<std::vector<IndexModel>> read_catalogue_index(std::string_view text) {
-    return read_document<std::vector<IndexModel>>(text, [](const RawJson& v, auto& out) {
-        return read_array(v, out, read_index_model);
-    });
+    return read_document<std::vector<IndexModel>>(
+        text, [](const RawJson& v, auto& out) { return read_array(v, out, read_index_model); });
 }
 
 CatalogueRead<ModelDoc> read_model_doc(std::string_view text) {

@@ -4,7 +4,8 @@
 // field while a map lets the later entry win. Numbers keep their text.
 //
 //   RawJsonRead r = read_raw_json(text, 127);
-//   if (!r.ok()) return r.error;   // "... at line 1 column 9", or "nesting deeper than 127 levels ..."
+//   if (!r.ok()) return r.error;   // "... at line 1 column 9", or "nesting deeper than 127 levels
+//   ..."
 #include <cstddef>
 #include <string>
 #include <string_view>

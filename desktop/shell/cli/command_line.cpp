@@ -7,8 +7,9 @@ namespace ov::shell {
 namespace {
 
 bool has(const std::vector<std::string>& args, std::string_view a, std::string_view b = {}) {
-    return std::any_of(args.begin(), args.end(),
-                       [&](const std::string& arg) { return arg == a || (!b.empty() && arg == b); });
+    return std::any_of(args.begin(), args.end(), [&](const std::string& arg) {
+        return arg == a || (!b.empty() && arg == b);
+    });
 }
 
 // The argument after the first occurrence of `option`; none when the option is missing or last.

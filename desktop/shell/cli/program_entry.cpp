@@ -18,12 +18,14 @@ void write(std::FILE* stream, const std::string& text) {
 }  // namespace
 
 std::string version_line() {
-    return window_title() + " " + std::string(kProgramVersion) + " (model " + enveng::kModelId + ")\n";
+    return window_title() + " " + std::string(kProgramVersion) + " (model " + enveng::kModelId +
+           ")\n";
 }
 
 std::string usage_line() {
     return "usage: " + exe_name() +
-           " [--open <model>/<capability>] [--theme dark|light] [--ask \"question\"] | --selftest | "
+           " [--open <model>/<capability>] [--theme dark|light] [--ask \"question\"] | --selftest "
+           "| "
            "--version\n";
 }
 

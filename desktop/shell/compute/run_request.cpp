@@ -2,13 +2,13 @@
 
 #include <chrono>
 
-#include "engine/unicode_text.h"
-#include "json/json_read.h"
 #include "json/json_write.h"
 #include "shell/catalogue/catalogue.h"
 #include "shell/compute/solve_request_json.h"
 #include "shell/compute/typed_input_value.h"
+#include "shell/json/lenient_json.h"
 #include "shell/services/shell_services.h"
+#include "text/unicode_text.h"
 
 namespace ov::shell {
 namespace {
@@ -134,13 +134,14 @@ OutcomeValue outcome_value(const ValueSource& s, const CapabilityForm& form,
 JsonValue explanation_context(const CapabilityForm& form, std::string_view answer_text) {
     JsonValue inputs{JsonObject()};
     for (const SentInput& input : sent_inputs(form)) {
-        inputs.set(input.row->symbol,
-                   JsonValue::object({{"value", typed_input_value(input.value, input.row->input_type)},
-                                      {"unit", input.unit}}));
+        inputs.set(
+            input.row->symbol,
+            JsonValue::object({{"value", typed_input_value(input.value, input.row->input_type)},
+                               {"unit", input.unit}}));
     }
-    JsonReadResult answer = read_json(answer_text);
+    const JsonValue answer = read_json_or_null(answer_text);
     JsonValue outputs{JsonObject()};
-    for (const ValueSource& s : value_sources(answer.value, form))
+    for (const ValueSource& s : value_sources(answer, form))
         outputs.set(s.name, JsonValue::object({{"value", s.value}, {"unit", s.unit}}));
     return JsonValue::object({{"inputs", std::move(inputs)}, {"outputs", std::move(outputs)}});
 }
@@ -156,18 +157,18 @@ std::optional<std::string> fill_templates(const Explain& templates, const JsonVa
 
 std::string request_text(const CapabilityForm& form) {
     JsonValue inputs{JsonObject()};
-    for (const SentInput& input : sent_inputs(form)) inputs.set(input.row->symbol, input_text(input));
-    return write_json(JsonValue::object({{"key", form.key},
-                                         {"inputs", std::move(inputs)},
-                                         {"target", form.target ? JsonValue(*form.target)
-                                                                : JsonValue()}}));
+    for (const SentInput& input : sent_inputs(form))
+        inputs.set(input.row->symbol, input_text(input));
+    return write_json(
+        JsonValue::object({{"key", form.key},
+                           {"inputs", std::move(inputs)},
+                           {"target", form.target ? JsonValue(*form.target) : JsonValue()}}));
 }
 
 ComputeOutcome read_outcome(std::string_view answer_text, const CapabilityForm& form,
                             const CapData* description) {
     ComputeOutcome outcome;
-    JsonReadResult read = read_json(answer_text);
-    const JsonValue answer = read.ok() ? std::move(read.value) : JsonValue();
+    const JsonValue answer = read_json_or_null(answer_text);
     const JsonValue* code = answer.find("outcome");
     outcome.outcome = code && code->is_string() ? code->as_string() : "INTERNAL_ERROR";
     outcome.solved = outcome.outcome == "SOLVED";
@@ -207,7 +208,8 @@ RunResult run_request(const ModelEntry& entry, const CapabilityForm& form) {
     run.outcome.elapsed_ms =
         end < start ? 0.0 : std::chrono::duration<double, std::milli>(end - start).count();
     if (run.outcome.solved && templates)
-        run.outcome.explanation = fill_templates(*templates, explanation_context(form, answer_text));
+        run.outcome.explanation =
+            fill_templates(*templates, explanation_context(form, answer_text));
     return run;
 }
 

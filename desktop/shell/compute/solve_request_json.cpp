@@ -34,12 +34,13 @@ RequestInputs named_inputs(const JsonValue& request) {
 }  // namespace
 
 std::string solve_request_json(const Model& model, std::string_view request_text) {
-    JsonReadResult read = read_json(request_text);
-    if (!read.ok()) {
-        return write_json(JsonValue::object({{"outcome", JsonValue(std::string(kUnrecognizedFormat))},
-                                             {"message", "not a JSON request: " + read.error}}));
+    Checked<JsonValue> read = read_json(request_text);
+    if (!read) {
+        return write_json(
+            JsonValue::object({{"outcome", JsonValue(std::string(kUnrecognizedFormat))},
+                               {"message", "not a JSON request: " + read.message()}}));
     }
-    const JsonValue& request = read.value;
+    const JsonValue& request = *read;
     const RequestInputs inputs = named_inputs(request);
     const JsonValue* key = request.find("key");
     const JsonValue* target = request.find("target");
@@ -47,8 +48,8 @@ std::string solve_request_json(const Model& model, std::string_view request_text
     if (target && target->is_string()) target_text = target->as_string();
 
     const std::uint64_t work_before = work_counter();
-    Answer answer = solve(model, key && key->is_string() ? key->as_string() : std::string(),
-                          inputs, target_text);
+    Answer answer = solve(model, key && key->is_string() ? key->as_string() : std::string(), inputs,
+                          target_text);
     const std::uint64_t work_used = work_counter() - work_before;
     services().remember_last_answer(request, answer, work_used);
     return answer_to_json(answer);

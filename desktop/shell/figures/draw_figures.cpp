@@ -1,7 +1,7 @@
 #include "shell/figures/draw_figures.h"
 
-#include "json/json_read.h"
 #include "shell/figures/render_figure.h"
+#include "shell/json/lenient_json.h"
 #include "shell/services/shell_services.h"
 
 namespace ov::shell {
@@ -16,9 +16,9 @@ std::string string_member(const JsonValue& item, std::string_view key) {
 
 std::vector<FigureImage> figures_from_json(std::string_view figures_text, bool dark, float scale) {
     std::vector<FigureImage> figures;
-    JsonReadResult read = read_json(figures_text);
-    if (!read.ok() || !read.value.is_array()) return figures;
-    for (const JsonValue& item : read.value.as_array()) {
+    const JsonValue items = read_json_or_null(figures_text);
+    if (!items.is_array()) return figures;
+    for (const JsonValue& item : items.as_array()) {
         FigureImage figure;
         figure.svg = string_member(item, "svg");
         figure.slug = string_member(item, "slug");

@@ -86,8 +86,9 @@ std::shared_ptr<const FigurePixels> render_figure(std::string_view svg, bool dar
     auto pixels = std::make_shared<FigurePixels>();
     pixels->width = width;
     pixels->height = height;
-    pixels->rgba = unpremultiply_argb32(cairo_image_surface_get_data(surface.surface), width, height,
-                                        static_cast<std::size_t>(cairo_image_surface_get_stride(surface.surface)));
+    pixels->rgba = unpremultiply_argb32(
+        cairo_image_surface_get_data(surface.surface), width, height,
+        static_cast<std::size_t>(cairo_image_surface_get_stride(surface.surface)));
     return pixels;
 }
 

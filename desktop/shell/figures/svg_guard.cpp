@@ -18,11 +18,12 @@ constexpr double kPathLimit = 3000.0;
 constexpr double kBoxLeft = -4000.0, kBoxRight = 4520.0, kBoxTop = -4000.0, kBoxBottom = 4340.0;
 
 constexpr std::array<std::string_view, 15> kNumericAttributes = {
-    "d", "x", "y", "r", "cx", "cy", "x1", "y1", "x2", "y2", "rx", "ry", "width", "height", "points"};
+    "d",  "x",  "y",  "r",  "cx",    "cy",     "x1",    "y1",
+    "x2", "y2", "rx", "ry", "width", "height", "points"};
 
 bool is_name_char(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           c == '-' || c == '_';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_';
 }
 
 bool is_numeric_attribute(std::string_view name) {
@@ -138,8 +139,9 @@ std::string clip_path(const ParsedPath& path) {
             } else {
                 const double dx = x - x0, dy = y - y0;
                 double t0 = 0.0, t1 = 1.0;
-                if (clip_edge(-dx, x0 - kBoxLeft, t0, t1) && clip_edge(dx, kBoxRight - x0, t0, t1) &&
-                    clip_edge(-dy, y0 - kBoxTop, t0, t1) && clip_edge(dy, kBoxBottom - y0, t0, t1)) {
+                if (clip_edge(-dx, x0 - kBoxLeft, t0, t1) &&
+                    clip_edge(dx, kBoxRight - x0, t0, t1) && clip_edge(-dy, y0 - kBoxTop, t0, t1) &&
+                    clip_edge(dy, kBoxBottom - y0, t0, t1)) {
                     const double sx = along(x0, dx, t0), sy = along(y0, dy, t0);
                     const double ex = along(x0, dx, t1), ey = along(y0, dy, t1);
                     if (!pen_known || px != sx || py != sy) write_point(out, 'M', sx, sy);
@@ -154,8 +156,8 @@ std::string clip_path(const ParsedPath& path) {
             have_previous = true;
         }
     }
-    while (!out.empty() && (out.back() == ' ' || out.back() == '\t' || out.back() == '\n' ||
-                            out.back() == '\r'))
+    while (!out.empty() &&
+           (out.back() == ' ' || out.back() == '\t' || out.back() == '\n' || out.back() == '\r'))
         out.pop_back();
     return out.empty() ? std::string("M0,0") : out;
 }
@@ -239,7 +241,8 @@ std::string guard_svg_attributes(std::string_view svg) {
         out.append(svg.substr(handled, value_start - handled));
         const std::string_view name = svg.substr(name_start, eq - name_start);
         const std::string_view value = svg.substr(value_start, close - value_start);
-        const bool numeric = is_numeric_attribute(name) && name_start > 0 && svg[name_start - 1] == ' ';
+        const bool numeric =
+            is_numeric_attribute(name) && name_start > 0 && svg[name_start - 1] == ' ';
         if (!numeric) {
             out.append(value);
         } else if (name == "d") {

@@ -8,7 +8,8 @@ namespace ov::shell {
 std::uint8_t unpremultiply_channel(std::uint8_t colour, std::uint8_t alpha) {
     if (alpha == 255) return colour;
     if (alpha == 0) return 0;
-    const double straight = static_cast<double>(colour) / (static_cast<double>(alpha) / 255.0) + 0.5;
+    const double straight =
+        static_cast<double>(colour) / (static_cast<double>(alpha) / 255.0) + 0.5;
     return static_cast<std::uint8_t>(std::min(255.0, std::max(0.0, straight)));
 }
 

@@ -10,8 +10,7 @@ namespace {
 
 // Value, unit and their example copies of a row from the worked example.
 void fill_example(InputRow& row, const CapData* description) {
-    const ExampleValue* example =
-        description ? description->example.find(row.symbol) : nullptr;
+    const ExampleValue* example = description ? description->example.find(row.symbol) : nullptr;
     row.value_text = example ? example->value : std::string();
     row.unit_text = example && !example->unit.empty() ? example->unit : row.unit_hint;
     row.example_value = row.value_text;
@@ -65,10 +64,10 @@ std::optional<CapabilityForm> build_form_from(const Model& model, const CapData*
         for (const InputSpec& declared : procedure->inputs) {
             InputRow row;
             row.symbol = declared.symbol;
-            row.unit_hint = kind_unit(model, declared.kind);
+            row.unit_hint = kind_unit(model, declared.kind.text());
             fill_example(row, description);
             row.label = declared.meaning;
-            row.input_type = declared.type.empty() ? "number" : declared.type;
+            row.input_type = declared.type.text().empty() ? "number" : declared.type.text();
             row.choices = declared.choices;
             row.required = declared.required;
             form.rows.push_back(std::move(row));

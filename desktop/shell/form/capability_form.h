@@ -21,7 +21,8 @@ struct CapData;
 struct InputRow {
     std::string symbol;
     std::string label;
-    std::string unit_hint;  // SI unit of the input's kind, "" for no kind of the model, "1" unitless
+    std::string
+        unit_hint;  // SI unit of the input's kind, "" for no kind of the model, "1" unitless
     std::string input_type;  // "number" when the declaration leaves it empty
     std::vector<std::string> choices;
     std::string value_text;

@@ -17,9 +17,9 @@ std::string_view program_icon_png() {
 std::optional<IconPixels> decode_icon(std::string_view png) {
     if (png.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
     int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()),
-                                            static_cast<int>(png.size()), &width, &height,
-                                            &channels, 4);
+    stbi_uc* pixels =
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()),
+                              static_cast<int>(png.size()), &width, &height, &channels, 4);
     if (!pixels) return std::nullopt;
     IconPixels icon;
     icon.width = static_cast<std::uint32_t>(width);

@@ -1,12 +1,12 @@
 #include "shell/search/route_question.h"
 
-#include "engine/unicode_text.h"
-#include "json/json_read.h"
 #include "json/json_write.h"
 #include "model/loaded_model.h"
 #include "shell/catalogue/catalogue.h"
+#include "shell/json/lenient_json.h"
 #include "shell/search/search_model.h"
 #include "shell/services/shell_services.h"
+#include "text/unicode_text.h"
 
 namespace ov::shell {
 namespace {
@@ -61,9 +61,10 @@ ReadInput split_string(std::string_view name, std::string_view text) {
 }
 
 float reading_score(std::string_view question, std::string_view capability) {
-    JsonReadResult read = read_json(services().search_capabilities(question, kScoreSearchLimit));
-    if (!read.ok() || !read.value.is_array()) return 0.0f;
-    for (const JsonValue& item : read.value.as_array()) {
+    const JsonValue hits =
+        read_json_or_null(services().search_capabilities(question, kScoreSearchLimit));
+    if (!hits.is_array()) return 0.0f;
+    for (const JsonValue& item : hits.as_array()) {
         const JsonValue* key = item.find("key");
         if (key && key->is_string() && key->as_string() == capability) {
             const JsonValue* score = item.find("score");
@@ -100,17 +101,19 @@ AskOutcome reading_of(const JsonValue& reply, const std::string& capability,
     const JsonValue* inputs = request ? request->find("inputs") : nullptr;
     if (!inputs || !inputs->is_object()) inputs = reply.find("inputs");
     if (inputs && inputs->is_object()) {
-        for (const JsonMember& m : inputs->as_object()) out.inputs.push_back(read_input(m.key, m.value));
+        for (const JsonMember& m : inputs->as_object())
+            out.inputs.push_back(read_input(m.key, m.value));
     }
     if (const JsonValue* target = request ? request->find("target") : nullptr;
         target && target->is_string())
         out.target = target->as_string();
 
-    out.reading = make_search_hit(model_entry().id, capability, string_member(reply, "name"), "",
-                                  score);
+    out.reading =
+        make_search_hit(model_entry().id, capability, string_member(reply, "name"), "", score);
     for (SearchHit& hit : alternative_hits(reply)) {
         bool repeated = same_capability(hit, out.reading);
-        for (const SearchHit& kept : out.alternatives) repeated = repeated || same_capability(hit, kept);
+        for (const SearchHit& kept : out.alternatives)
+            repeated = repeated || same_capability(hit, kept);
         if (!repeated) out.alternatives.push_back(std::move(hit));
     }
     if (out.alternatives.size() > kMaxReadings) out.alternatives.resize(kMaxReadings);
@@ -155,7 +158,8 @@ ReadInput read_input(std::string_view name, const JsonValue& value) {
             std::string joined;
             bool first = true;
             for (const JsonValue& item : value.as_array()) {
-                if (item.is_array() || item.is_object()) return {std::string(name), write_json(value), ""};
+                if (item.is_array() || item.is_object())
+                    return {std::string(name), write_json(value), ""};
                 if (!first) joined += ", ";
                 joined += item.is_string() ? item.as_string() : write_json(item);
                 first = false;

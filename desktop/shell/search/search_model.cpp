@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "engine/unicode_text.h"
-#include "json/json_read.h"
 #include "model/loaded_model.h"
 #include "shell/catalogue/catalogue.h"
+#include "shell/json/lenient_json.h"
 #include "shell/services/shell_services.h"
+#include "text/unicode_text.h"
 
 namespace ov::shell {
 namespace {
@@ -50,9 +50,9 @@ std::string string_member(const JsonValue& item, std::string_view key) {
 
 std::vector<SearchHit> hits_from_search_json(std::string_view search_json) {
     std::vector<SearchHit> hits;
-    JsonReadResult read = read_json(search_json);
-    if (!read.ok() || !read.value.is_array()) return hits;
-    for (const JsonValue& item : read.value.as_array()) {
+    const JsonValue items = read_json_or_null(search_json);
+    if (!items.is_array()) return hits;
+    for (const JsonValue& item : items.as_array()) {
         const JsonValue* key = item.find("key");
         if (!key || !key->is_string()) continue;
         float score = 0.0f;
@@ -77,7 +77,8 @@ std::vector<SearchHit> search_model(std::string_view query, std::size_t limit) {
             return cache.entry->hits;
     }
     enveng::loaded_model_once();
-    std::vector<SearchHit> hits = hits_from_search_json(services().search_capabilities(trimmed, limit));
+    std::vector<SearchHit> hits =
+        hits_from_search_json(services().search_capabilities(trimmed, limit));
     sort_search_hits(hits);
     if (hits.size() > limit) hits.resize(limit);
     {

@@ -41,7 +41,8 @@ void run_one_capability(SharedState& state, SelftestRecord& record, std::size_t 
     const std::string label = env.model_ids[model_index] + "/" + std::string(key);
     const double start = env.now_ms();
     CapabilityRun run;
-    const bool finished = platform::run_guarded([&] { run = env.run_capability(model_index, key); });
+    const bool finished =
+        platform::run_guarded([&] { run = env.run_capability(model_index, key); });
     const double elapsed = env.now_ms() - start;
     if (elapsed > record.slowest_ms) {
         record.slowest_ms = elapsed;
@@ -199,7 +200,8 @@ int run_selftest(const SelftestEnvironment& env, std::ostream& out, std::ostream
     const QuestionCheck questions = question_check(env);
     const FormulaCheck formulas = formula_check(env);
     const double total_seconds = (env.now_ms() - start) / 1000.0;
-    ReportBody body = report_body(records, env.model_ids, questions, formulas, total_seconds, threads);
+    ReportBody body =
+        report_body(records, env.model_ids, questions, formulas, total_seconds, threads);
     out << body.text << std::flush;
     return body.pass ? 0 : 1;
 }

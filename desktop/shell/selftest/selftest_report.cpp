@@ -57,8 +57,8 @@ unsigned selftest_thread_count(unsigned processors) {
 }
 
 std::string report_header(std::string_view title, std::size_t models) {
-    return std::string(title) + " " + std::string(kProgramVersion) + " self-test: " +
-           std::to_string(models) + " models\n";
+    return std::string(title) + " " + std::string(kProgramVersion) +
+           " self-test: " + std::to_string(models) + " models\n";
 }
 
 ReportBody report_body(const std::vector<SelftestRecord>& records,
@@ -116,8 +116,8 @@ ReportBody report_body(const std::vector<SelftestRecord>& records,
            " crashed=" + number(crashed.size()) + " figures=" + number(figures) +
            " (capabilities with figures " + number(with_figures) +
            ") figures_not_drawn=" + number(not_drawn.size()) + " explained=" + number(explained) +
-           " slowest=" + fixed(slowest_ms, 0) + "ms (" + slowest + ") total=" +
-           fixed(total_seconds, 1) + "s threads=" + std::to_string(threads) + " => " +
+           " slowest=" + fixed(slowest_ms, 0) + "ms (" + slowest +
+           ") total=" + fixed(total_seconds, 1) + "s threads=" + std::to_string(threads) + " => " +
            (pass ? "PASS" : "FAIL") + "\n";
     return {std::move(out), pass};
 }

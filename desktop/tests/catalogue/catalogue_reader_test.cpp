@@ -36,7 +36,8 @@ TEST(CatalogueIndex, RefusesMalformedEntries) {
         std::string text;
         const char* error;  // the start of the error
     };
-    const std::string other = R"({"id":"other","display":"Other","field":"f","version":"1","topics":[]})";
+    const std::string other =
+        R"({"id":"other","display":"Other","field":"f","version":"1","topics":[]})";
     const Case cases[] = {
         {"missing field", R"([{"id":"x","field":"f","summary":"s","version":"1","topics":[]}])",
          "missing field `display`"},
@@ -44,19 +45,23 @@ TEST(CatalogueIndex, RefusesMalformedEntries) {
          "duplicate field `id`"},
         {"an unregistered entry without summary still fails",
          "[" + other + "," + index_with(kEntryFields).substr(1), "missing field `summary`"},
-        {"triple of two", index_with(R"("id":"a","display":"A","field":"f","summary":"s","version":"1",)"
-                                     R"("topics":[{"name":"t","caps":[["k","title"]]}])"),
+        {"triple of two",
+         index_with(R"("id":"a","display":"A","field":"f","summary":"s","version":"1",)"
+                    R"("topics":[{"name":"t","caps":[["k","title"]]}])"),
          "invalid length 2, expected an array of 3 strings"},
         {"entry not an object", "[3]", "invalid type: number `3`, expected struct IndexModel"},
         {"topic not an object",
-         index_with(R"("id":"a","display":"A","field":"f","summary":"s","version":"1","topics":[[]])"),
+         index_with(
+             R"("id":"a","display":"A","field":"f","summary":"s","version":"1","topics":[[]])"),
          "invalid type: sequence, expected struct IndexTopic"},
         {"null topics",
-         index_with(R"("id":"a","display":"A","field":"f","summary":"s","version":"1","topics":null)"),
+         index_with(
+             R"("id":"a","display":"A","field":"f","summary":"s","version":"1","topics":null)"),
          "invalid type: null"},
         {"not an array", "{}", "invalid type: map, expected a sequence"},
         {"text after the value", "[] x", "syntax error"},
-        {"too deep", std::string(128, '[') + std::string(128, ']'), "nesting deeper than 127 levels"},
+        {"too deep", std::string(128, '[') + std::string(128, ']'),
+         "nesting deeper than 127 levels"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -73,14 +78,15 @@ TEST(CatalogueIndex, NestingOf127LevelsIsAllowed) {
     EXPECT_TRUE(read.value) << read.error;
 }
 
-const char* kCap = R"({"name":"Box model","kind":"procedure","purpose":"p",)"
-                   R"("eq":[["C",0],["ss",2]],"math":["g",[["i","C"]]],"conditions":["well-mixed box",3],)"
-                   R"("cond_math":[null,["g",[]]],"outputs":[{"symbol":"C","meaning":"m","unit":"kg/m^3","choices":["a"]}],)"
-                   R"("question":"q?","example":{"q":["4e-09",""],"L":["15000",""]}})";
+const char* kCap =
+    R"({"name":"Box model","kind":"procedure","purpose":"p",)"
+    R"("eq":[["C",0],["ss",2]],"math":["g",[["i","C"]]],"conditions":["well-mixed box",3],)"
+    R"("cond_math":[null,["g",[]]],"outputs":[{"symbol":"C","meaning":"m","unit":"kg/m^3","choices":["a"]}],)"
+    R"("question":"q?","example":{"q":["4e-09",""],"L":["15000",""]}})";
 
 std::string doc_with(const std::string& caps, const std::string& extra = "") {
-    return R"({"id":"environmental_engineering","display":"Environmental Engineering","caps":{)" + caps +
-           "}" + extra + "}";
+    return R"({"id":"environmental_engineering","display":"Environmental Engineering","caps":{)" +
+           caps + "}" + extra + "}";
 }
 
 TEST(ModelDocument, ReadsACapabilityInFull) {
@@ -111,8 +117,9 @@ TEST(ModelDocument, ReadsACapabilityInFull) {
 }
 
 TEST(ModelDocument, DefaultsAndLastWinsInMaps) {
-    auto read = read_model_doc(doc_with(R"("k":{"name":"first"},"k":{"name":"second","math":null,"target":"x"})",
-                                        R"(,"explain":{"k":{"standard":null,"short":"s"}},"topics":[{"name":"t"}])"));
+    auto read = read_model_doc(
+        doc_with(R"("k":{"name":"first"},"k":{"name":"second","math":null,"target":"x"})",
+                 R"(,"explain":{"k":{"standard":null,"short":"s"}},"topics":[{"name":"t"}])"));
     ASSERT_TRUE(read.value) << read.error;
     const CapData* cap = read.value->caps.find("k");
     ASSERT_NE(cap, nullptr);
@@ -141,11 +148,14 @@ TEST(ModelDocument, RefusesWhatTheRulesRefuse) {
         {"example pair of one", doc_with(R"("k":{"name":"n","example":{"q":["4"]}})"),
          "invalid length 1, expected an array of 2 strings"},
         {"null outputs", doc_with(R"("k":{"name":"n","outputs":null})"), "invalid type: null"},
-        {"style 256", doc_with(R"("k":{"name":"n","eq":[["x",256]]})"), "invalid value: number `256`"},
-        {"style 1.0", doc_with(R"("k":{"name":"n","eq":[["x",1.0]]})"), "invalid value: number `1.0`"},
+        {"style 256", doc_with(R"("k":{"name":"n","eq":[["x",256]]})"),
+         "invalid value: number `256`"},
+        {"style 1.0", doc_with(R"("k":{"name":"n","eq":[["x",1.0]]})"),
+         "invalid value: number `1.0`"},
         {"duplicate field of a capability", doc_with(R"("k":{"name":"n","name":"m"})"),
          "duplicate field `name`"},
-        {"capability without name", doc_with(R"("k":{"kind":"procedure"})"), "missing field `name`"},
+        {"capability without name", doc_with(R"("k":{"kind":"procedure"})"),
+         "missing field `name`"},
         {"trailing text", doc_with("") + "}", "syntax error"},
     };
     for (const Case& c : cases) {

@@ -46,9 +46,9 @@ TEST(IndexLookups, FirstTopicWinsAndCountsSumTopics) {
 }
 
 TEST(IndexLookups, KeepsRegisteredEntriesInIndexOrder) {
-    std::vector<IndexModel> index = {entry("other", "Other"),
-                                     entry("environmental_engineering", "Environmental Engineering"),
-                                     entry("Environmental_Engineering", "Wrong case")};
+    std::vector<IndexModel> index = {
+        entry("other", "Other"), entry("environmental_engineering", "Environmental Engineering"),
+        entry("Environmental_Engineering", "Wrong case")};
     std::vector<IndexModel> kept = keep_registered(index, models());
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].display, "Environmental Engineering");
@@ -62,7 +62,8 @@ TEST(ProgramNames, TitleFromTheCarriedModelsEntry) {
         const char* title;
     };
     const Case cases[] = {
-        {"with the entry", {entry("environmental_engineering", "Environmental Engineering")},
+        {"with the entry",
+         {entry("environmental_engineering", "Environmental Engineering")},
          "Orvane Environmental Engineering"},
         {"empty index", {}, "Orvane"},
         {"only another case", {entry("Environmental_Engineering", "X")}, "Orvane"},

@@ -44,7 +44,9 @@ TEST(CommandLine, LaunchOptionsTakeTheArgumentAfterTheFirstOccurrence) {
     };
     const Case cases[] = {
         {"none", {}, {}},
-        {"all three", {"--theme", "light", "--open", "m/k", "--ask", "why?"}, {"m/k", "light", "why?"}},
+        {"all three",
+         {"--theme", "light", "--open", "m/k", "--ask", "why?"},
+         {"m/k", "light", "why?"}},
         {"open last", {"--open"}, {}},
         {"open then open", {"--open", "--open", "third"}, {"--open", Text(), Text()}},
         {"open twice", {"--open", "a", "--open", "b"}, {"a", Text(), Text()}},

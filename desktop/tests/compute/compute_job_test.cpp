@@ -30,7 +30,9 @@ CapabilityForm wind_form() {
 
 class ComputeWorker : public testing::Test {
   protected:
-    void SetUp() override { previous_hook_ = platform::set_panic_hook(&platform::silent_panic_hook); }
+    void SetUp() override {
+        previous_hook_ = platform::set_panic_hook(&platform::silent_panic_hook);
+    }
     void TearDown() override {
         install_services(default_services());
         platform::set_panic_hook(previous_hook_);
@@ -60,8 +62,9 @@ TEST_F(ComputeWorker, AWorkerThatCannotStartEndsTheComputationAtOnce) {
     auto refuse = [](std::function<void()>, std::size_t) -> std::optional<std::string> {
         return "Resource temporarily unavailable";
     };
-    start_compute_worker({&model_entry(), wind_form(), 3, false},
-                         [&](ComputeDone done) { delivered.push_back(std::move(done)); }, refuse);
+    start_compute_worker(
+        {&model_entry(), wind_form(), 3, false},
+        [&](ComputeDone done) { delivered.push_back(std::move(done)); }, refuse);
     ASSERT_EQ(delivered.size(), 1u);
     EXPECT_EQ(delivered[0].generation, 3u);
     EXPECT_EQ(delivered[0].outcome.outcome, "INTERNAL_ERROR");

@@ -71,13 +71,13 @@ TEST_F(ReadOutcome, TheSingleValueAndTheHeadline) {
     };
     const Case cases[] = {
         {"named after the answer's target",
-         R"({"outcome":"SOLVED","value":2,"unit":"1","target":"x","name":"N","equation":"N"})",
-         "F", "x", "N"},
-        {"else the form's target", R"({"outcome":"SOLVED","value":2,"name":"","equation":"E"})", "F",
-         "F", ": E"},
+         R"({"outcome":"SOLVED","value":2,"unit":"1","target":"x","name":"N","equation":"N"})", "F",
+         "x", "N"},
+        {"else the form's target", R"({"outcome":"SOLVED","value":2,"name":"","equation":"E"})",
+         "F", "F", ": E"},
         {"else value", R"({"outcome":"SOLVED","value":2,"name":"N"})", std::nullopt, "value", "N"},
-        {"neither values nor value", R"({"outcome":"SOLVED","value":null,"name":"N"})", std::nullopt,
-         nullptr, "N"},
+        {"neither values nor value", R"({"outcome":"SOLVED","value":null,"name":"N"})",
+         std::nullopt, nullptr, "N"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

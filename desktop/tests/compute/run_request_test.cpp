@@ -31,8 +31,8 @@ class RunRequest : public testing::Test {
                                     std::uint64_t work) {
             remembered.push_back({write_json(request), answer.outcome, work});
         };
-        s.fill_explanation = [](std::string_view t, const JsonValue& context)
-            -> std::optional<std::string> {
+        s.fill_explanation = [](std::string_view t,
+                                const JsonValue& context) -> std::optional<std::string> {
             if (t == "unfillable") return std::nullopt;
             return std::string(t) + " " + write_json(context);
         };
@@ -55,18 +55,23 @@ CapabilityForm box_model_form() {
     CapabilityForm form;
     form.key = "enveng_box_model";
     form.model_id = "environmental_engineering";
-    form.rows = {row("q", "4e-09", "kg/(m^2*s)"), row("L", "15000", "m"), row("u", "3", "m/s"),
-                 row("Hm", "600", "m"),          row("Cb", "2e-08", "kg/m^3"),
-                 row("C0", "2e-08", "kg/m^3"),   row("t", "7200", "s")};
+    form.rows = {row("q", "4e-09", "kg/(m^2*s)"),
+                 row("L", "15000", "m"),
+                 row("u", "3", "m/s"),
+                 row("Hm", "600", "m"),
+                 row("Cb", "2e-08", "kg/m^3"),
+                 row("C0", "2e-08", "kg/m^3"),
+                 row("t", "7200", "s")};
     return form;
 }
 
 TEST_F(RunRequest, SolvesTheBoxModelAndRemembersItsAnswer) {
     const CapabilityForm form = box_model_form();
     const RunResult run = run_request(model_entry(), form);
-    EXPECT_EQ(run.request_text,
-              R"j({"key":"enveng_box_model","inputs":{"q":"4e-09 kg/(m^2*s)","L":"15000 m","u":"3 m/s",)j"
-              R"("Hm":"600 m","Cb":"2e-08 kg/m^3","C0":"2e-08 kg/m^3","t":"7200 s"},"target":null})");
+    EXPECT_EQ(
+        run.request_text,
+        R"j({"key":"enveng_box_model","inputs":{"q":"4e-09 kg/(m^2*s)","L":"15000 m","u":"3 m/s",)j"
+        R"("Hm":"600 m","Cb":"2e-08 kg/m^3","C0":"2e-08 kg/m^3","t":"7200 s"},"target":null})");
     const ComputeOutcome& out = run.outcome;
     ASSERT_TRUE(out.solved) << out.outcome << " " << out.message;
     EXPECT_GE(out.elapsed_ms, 0.0);
@@ -97,7 +102,8 @@ TEST_F(RunRequest, AnAnswerThatIsNotSolvedIsPassedToTheSlotToo) {
 
 TEST_F(RunRequest, ARequestThatIsNotJsonSolvesNothing) {
     const std::string answer = solve_request_json(enveng::loaded_model(), "{\"key\":");
-    EXPECT_EQ(answer.rfind(R"({"outcome":"UNRECOGNIZED_FORMAT","message":"not a JSON request: )", 0), 0u)
+    EXPECT_EQ(
+        answer.rfind(R"({"outcome":"UNRECOGNIZED_FORMAT","message":"not a JSON request: )", 0), 0u)
         << answer;
     EXPECT_TRUE(remembered.empty());
 }
@@ -114,8 +120,8 @@ TEST_F(RunRequest, InputsAsAnArrayOfPairs) {
 TEST_F(RunRequest, TheExplanationComesFromTheFirstTemplateThatFills) {
     CapabilityForm form;
     form.rows = {row("Q", " 3 ", "m^3/s"), row("on", "TRUE", "", "boolean"), row("n", "", "")};
-    const JsonValue context = explanation_context(
-        form, R"({"outcome":"SOLVED","values":[["V",2.5,"m/s"],["R",1,"1"]]})");
+    const JsonValue context =
+        explanation_context(form, R"({"outcome":"SOLVED","values":[["V",2.5,"m/s"],["R",1,"1"]]})");
     EXPECT_EQ(write_json(context),
               R"({"inputs":{"Q":{"value":3,"unit":"m^3/s"},"on":{"value":true,"unit":""}},)"
               R"("outputs":{"V":{"value":2.5,"unit":"m/s"},"R":{"value":1,"unit":"1"}}})");

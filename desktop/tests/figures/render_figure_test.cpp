@@ -68,7 +68,8 @@ TEST(RenderFigure, AFigureBecomesStraightAlphaPixelsWithItsTextDrawn) {
 }
 
 TEST(RenderFigure, TranslucentPixelsComeOutUnpremultiplied) {
-    const std::string doc = figure_document(R"(<rect class="ovp-fill" x="0" y="0" width="520" height="340"/>)");
+    const std::string doc =
+        figure_document(R"(<rect class="ovp-fill" x="0" y="0" width="520" height="340"/>)");
     auto image = render_figure(doc, false, 1.0f);
     ASSERT_TRUE(image);
     const std::uint8_t* p = pixel(*image, 10, 10);
@@ -80,9 +81,10 @@ TEST(RenderFigure, TranslucentPixelsComeOutUnpremultiplied) {
 
 TEST(RenderFigure, FontsComeFromTheProgramsOwnFaces) {
     auto text_in = [](const char* family) {
-        return render_figure(figure_document(std::string(R"(<text x="10" y="100" font-size="40" font-family=")") +
-                                             family + R"(">Mmiw 0123</text>)"),
-                             false, 1.0f);
+        return render_figure(
+            figure_document(std::string(R"(<text x="10" y="100" font-size="40" font-family=")") +
+                            family + R"(">Mmiw 0123</text>)"),
+            false, 1.0f);
     };
     auto sans = text_in("sans-serif");
     auto serif = text_in("serif");
@@ -97,7 +99,8 @@ TEST(RenderFigure, FontsComeFromTheProgramsOwnFaces) {
 TEST(RenderFigure, TheDarkThemeLightensThreeGreys) {
     EXPECT_EQ(recolour_for_dark("#85828f #7f7c8a #8a8794 #8a879473 #85828F"),
               "#b4b1bf #b9b6c4 #a19eac #a19eac73 #85828F");
-    const std::string doc = figure_document(R"(<rect fill="#85828f" x="0" y="0" width="520" height="340"/>)");
+    const std::string doc =
+        figure_document(R"(<rect fill="#85828f" x="0" y="0" width="520" height="340"/>)");
     auto light = render_figure(doc, false, 1.0f);
     auto dark = render_figure(doc, true, 1.0f);
     ASSERT_TRUE(light && dark);
@@ -114,8 +117,10 @@ TEST(RenderFigure, SizesAreBoundedAndBadDocumentsGiveNoImage) {
         std::uint32_t width, height;  // 0: no image
     };
     const Case cases[] = {
-        {"too wide", R"(<svg xmlns="http://www.w3.org/2000/svg" width="5000" height="10"/>)", 1.0f, 4096, 10},
-        {"too small", R"(<svg xmlns="http://www.w3.org/2000/svg" width="0.2" height="0.2"/>)", 1.0f, 1, 1},
+        {"too wide", R"(<svg xmlns="http://www.w3.org/2000/svg" width="5000" height="10"/>)", 1.0f,
+         4096, 10},
+        {"too small", R"(<svg xmlns="http://www.w3.org/2000/svg" width="0.2" height="0.2"/>)", 1.0f,
+         1, 1},
         {"self-test scale", figure_document(""), 1.0f, 520, 340},
         {"empty", "", 1.0f, 0, 0},
         {"not XML", "<svg width=\"10\"", 1.0f, 0, 0},
@@ -136,8 +141,8 @@ TEST(RenderFigure, SizesAreBoundedAndBadDocumentsGiveNoImage) {
         float side, scale;
         std::uint32_t pixels;
     };
-    const Side sides[] = {{520, 2, 1040}, {0.2f, 1, 1}, {-5, 1, 1}, {NAN, 1, 1}, {1e30f, 1, 4096},
-                          {10.01f, 1, 11}};
+    const Side sides[] = {{520, 2, 1040}, {0.2f, 1, 1},     {-5, 1, 1},
+                          {NAN, 1, 1},    {1e30f, 1, 4096}, {10.01f, 1, 11}};
     for (const Side& s : sides) EXPECT_EQ(pixel_side(s.side, s.scale), s.pixels) << s.side;
 }
 
@@ -159,7 +164,7 @@ TEST(Unpremultiply, ChannelsAreDividedByTheirAlpha) {
     struct Case {
         std::uint8_t colour, alpha, straight;
     };
-    const Case cases[] = {{200, 255, 200}, {0, 0, 0}, {50, 0, 0}, {60, 153, 100},
+    const Case cases[] = {{200, 255, 200}, {0, 0, 0},   {50, 0, 0},    {60, 153, 100},
                           {100, 100, 255}, {1, 2, 128}, {76, 153, 127}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.colour) + "/" + std::to_string(c.alpha));

@@ -16,11 +16,14 @@ TEST(SvgGuard, BoundsTheNumbersOfGeometricAttributes) {
         {"negative x", R"(<rect x="-2e5"/>)", R"(<rect x="-100000"/>)"},
         {"beyond a double", R"(<rect x="1e999"/>)", R"(<rect x="0"/>)"},
         {"not a number", R"(<rect x="abc"/>)", R"(<rect x="abc"/>)"},
-        {"at the bound", R"(<rect x="100000" y="-100000.0"/>)", R"(<rect x="100000" y="-100000.0"/>)"},
-        {"points list", R"(<polyline points="0,0 2e5,5"/>)", R"(<polyline points="0,0 100000,5"/>)"},
+        {"at the bound", R"(<rect x="100000" y="-100000.0"/>)",
+         R"(<rect x="100000" y="-100000.0"/>)"},
+        {"points list", R"(<polyline points="0,0 2e5,5"/>)",
+         R"(<polyline points="0,0 100000,5"/>)"},
         {"other attributes untouched", R"(<text font-size="1e9" class="a">1e9</text>)",
          R"(<text font-size="1e9" class="a">1e9</text>)"},
-        {"a line break before the name", "<path\nd=\"M0,0 L1e4,100\"/>", "<path\nd=\"M0,0 L1e4,100\"/>"},
+        {"a line break before the name", "<path\nd=\"M0,0 L1e4,100\"/>",
+         "<path\nd=\"M0,0 L1e4,100\"/>"},
         {"a tab before the name", "<rect\tx=\"1e9\"/>", "<rect\tx=\"1e9\"/>"},
         {"a name at the very start", "x=\"1e9\" y=\"1e9\"", "x=\"1e9\" y=\"100000\""},
         {"no closing quote", R"(<a x="1e9"/><b y="1e9)", R"(<a x="100000"/><b y="1e9)"},
@@ -90,9 +93,9 @@ TEST(SvgGuard, ClampedNumbersAreShortFixedTexts) {
         double x;
         const char* text;
     };
-    const Case cases[] = {{4520, "4520"},     {12.5, "12.5"},     {0.004, "0"},
-                          {-0.001, "-0"},     {45.2, "45.2"},     {100000, "100000"},
-                          {-100000, "-100000"}, {0.125, "0.12"},  {1.005, "1"}};
+    const Case cases[] = {{4520, "4520"},       {12.5, "12.5"},  {0.004, "0"},
+                          {-0.001, "-0"},       {45.2, "45.2"},  {100000, "100000"},
+                          {-100000, "-100000"}, {0.125, "0.12"}, {1.005, "1"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(format_clamped_number(c.x), c.text);

@@ -10,7 +10,7 @@ namespace ov::shell {
 namespace {
 
 InputSpec input_spec(std::string symbol, std::string kind, std::string type, bool required = true,
-               std::vector<std::string> choices = {}) {
+                     std::vector<std::string> choices = {}) {
     InputSpec s;
     s.symbol = std::move(symbol);
     s.kind = std::move(kind);
@@ -35,9 +35,11 @@ Model fixture_model() {
     m.kinds.emplace("efficiency", kind("efficiency", "1"));
     Capability c;
     c.key = "fixture_cap";
-    c.inputs = {input_spec("Ks", "mass_concentration", "number"), input_spec("eta", "efficiency", ""),
+    c.inputs = {input_spec("Ks", "mass_concentration", "number"),
+                input_spec("eta", "efficiency", ""),
                 input_spec("cls", "number", "choice", true, {"a", "b", "c"}),
-                input_spec("L", "number", "vector"), input_spec("B1", "mass_concentration", "number", false)};
+                input_spec("L", "number", "vector"),
+                input_spec("B1", "mass_concentration", "number", false)};
     m.procedures.push_back(c);
     Relation r;
     r.key = "fixture_formula";

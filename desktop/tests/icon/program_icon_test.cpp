@@ -11,7 +11,7 @@ TEST(ProgramIcon, TheCarriedIconDecodesTo256SquareRgba) {
     EXPECT_EQ(icon->width, 256u);
     EXPECT_EQ(icon->height, 256u);
     EXPECT_EQ(icon->rgba.size(), 256u * 256u * 4u);
-    EXPECT_EQ(icon->rgba[3], 0);                          // a transparent corner
+    EXPECT_EQ(icon->rgba[3], 0);                            // a transparent corner
     EXPECT_EQ(icon->rgba[(128 * 256 + 128) * 4 + 3], 255);  // an opaque middle
 }
 

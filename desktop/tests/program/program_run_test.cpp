@@ -61,10 +61,14 @@ TEST(Program, VersionAndUsageLines) {
         bool usage;  // else the version line
     };
     const Case cases[] = {
-        {"--version", false},        {"-V", false},
-        {"--help", true},            {"-h", true},
-        {"--help --version", false}, {"--selftest --help", true},
-        {"--version --selftest", false}, {"--ask -h", true},
+        {"--version", false},
+        {"-V", false},
+        {"--help", true},
+        {"-h", true},
+        {"--help --version", false},
+        {"--selftest --help", true},
+        {"--version --selftest", false},
+        {"--ask -h", true},
         {"--open x -V --theme", false},
     };
     for (const Case& c : cases) {

@@ -34,9 +34,9 @@ class RouteQuestion : public testing::Test {
     void TearDown() override { install_services(default_services()); }
 
     static JsonValue reply(const char* text) {
-        JsonReadResult r = read_json(text);
-        EXPECT_TRUE(r.ok()) << r.error;
-        return r.value;
+        Checked<JsonValue> r = read_json(text);
+        EXPECT_TRUE(r) << (r ? "" : r.message());
+        return r ? *r : JsonValue();
     }
 };
 
@@ -57,12 +57,14 @@ TEST_F(RouteQuestion, AReadingCarriesItsValuesRivalsAndScore) {
     EXPECT_EQ(out.reading.model_id, "environmental_engineering");
     ASSERT_EQ(searched.size(), 1u);
     EXPECT_EQ(searched[0], (std::pair<std::string, std::size_t>{"the question", 20}));
-    EXPECT_EQ(out.inputs, (std::vector<ReadInput>{{"m", "3", "kg"}, {"v", "4", ""},
-                                                  {"on", "true", ""}, {"n", "", ""}}));
+    EXPECT_EQ(out.inputs,
+              (std::vector<ReadInput>{
+                  {"m", "3", "kg"}, {"v", "4", ""}, {"on", "true", ""}, {"n", "", ""}}));
     EXPECT_EQ(out.target, "E");
     std::vector<std::string> rivals;
     for (const SearchHit& h : out.alternatives) rivals.push_back(h.key);
-    EXPECT_EQ(rivals, (std::vector<std::string>{"zz_a1", "zz_a2", "zz_a3", "zz_a4", "zz_a5", "zz_a6"}));
+    EXPECT_EQ(rivals,
+              (std::vector<std::string>{"zz_a1", "zz_a2", "zz_a3", "zz_a4", "zz_a5", "zz_a6"}));
     EXPECT_EQ(out.outcome, "SOLVED");
     EXPECT_TRUE(out.answered);
     EXPECT_EQ(out.message, "fine");
@@ -78,13 +80,14 @@ TEST_F(RouteQuestion, ReadingsWithoutAnAnswerOrAmbiguous) {
         std::size_t inputs;
     };
     const Case cases[] = {
-        {"ambiguous with an answer", R"({"capability":"zz_x","outcome":"AMBIGUOUS","answer":{}})", false,
-         std::nullopt, 0},
+        {"ambiguous with an answer", R"({"capability":"zz_x","outcome":"AMBIGUOUS","answer":{}})",
+         false, std::nullopt, 0},
         {"null answer", R"({"capability":"zz_x","outcome":"NEEDS_INPUT","answer":null})", false,
          std::nullopt, 0},
         {"no outcome, an answer", R"({"capability":"zz_x","answer":1})", true, std::nullopt, 0},
         {"inputs of the reply when the request has none",
-         R"({"capability":"zz_x","request":{"inputs":[1],"target":""},"inputs":{"a":"1"}})", false, "", 1},
+         R"({"capability":"zz_x","request":{"inputs":[1],"target":""},"inputs":{"a":"1"}})", false,
+         "", 1},
         {"a target that is not text", R"({"capability":"zz_x","request":{"target":3}})", false,
          std::nullopt, 0},
     };
@@ -113,12 +116,19 @@ TEST_F(RouteQuestion, NoReadingGivesTheClosestCapabilities) {
         {"ambiguous keeps the reader's message",
          R"({"outcome":"AMBIGUOUS","message":"Which one?","alternatives":[{"capability":"zz_1"},)"
          R"({"capability":"zz_1"},{"capability":2},{"capability":"zz_2"}]})",
-         "Which one?", {"zz_1", "zz_1", "zz_2"}},
-        {"ambiguous without a message", R"({"outcome":"AMBIGUOUS","message":"","alternatives":[{"capability":"zz_1"}]})",
-         fixed.c_str(), {"zz_1"}},
-        {"other outcomes get the fixed message", R"({"outcome":"OUT_OF_SCOPE","message":"no"})",
-         fixed.c_str(), {"zz_read", "zz_other", "zz_s1", "zz_s2", "zz_s3", "zz_s4"}},
-        {"a capability that is not text", R"({"capability":7})", fixed.c_str(),
+         "Which one?",
+         {"zz_1", "zz_1", "zz_2"}},
+        {"ambiguous without a message",
+         R"({"outcome":"AMBIGUOUS","message":"","alternatives":[{"capability":"zz_1"}]})",
+         fixed.c_str(),
+         {"zz_1"}},
+        {"other outcomes get the fixed message",
+         R"({"outcome":"OUT_OF_SCOPE","message":"no"})",
+         fixed.c_str(),
+         {"zz_read", "zz_other", "zz_s1", "zz_s2", "zz_s3", "zz_s4"}},
+        {"a capability that is not text",
+         R"({"capability":7})",
+         fixed.c_str(),
          {"zz_read", "zz_other", "zz_s1", "zz_s2", "zz_s3", "zz_s4"}},
     };
     for (const Case& c : cases) {
@@ -173,9 +183,9 @@ TEST(ReadInput, ValuesAsTheFormTakesThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
-        JsonReadResult r = read_json(c.json);
-        ASSERT_TRUE(r.ok()) << r.error;
-        EXPECT_EQ(read_input("x", r.value), (ReadInput{"x", c.value, c.unit}));
+        Checked<JsonValue> r = read_json(c.json);
+        ASSERT_TRUE(r) << r.message();
+        EXPECT_EQ(read_input("x", *r), (ReadInput{"x", c.value, c.unit}));
     }
 }
 

@@ -38,7 +38,7 @@ TEST_F(SearchModel, RanksTheEnginesHitsAndTitlesThemByName) {
     ASSERT_EQ(hits.size(), 4u);
     EXPECT_EQ(hits[0].key, "zz_d");
     EXPECT_EQ(hits[0].score, 9.0f);
-    EXPECT_EQ(hits[1].key, "zz_a");  // equal scores: by key
+    EXPECT_EQ(hits[1].key, "zz_a");    // equal scores: by key
     EXPECT_EQ(hits[1].title, "zz_a");  // no name: the key
     EXPECT_EQ(hits[1].topic, "t2");
     EXPECT_EQ(hits[2].key, "zz_b");

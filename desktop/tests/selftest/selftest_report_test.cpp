@@ -7,7 +7,8 @@ namespace {
 
 int count_lines(const std::string& text, const std::string& prefix) {
     int n = 0;
-    for (std::size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at + 1))
+    for (std::size_t at = text.find(prefix); at != std::string::npos;
+         at = text.find(prefix, at + 1))
         ++n;
     return n;
 }
@@ -17,7 +18,8 @@ TEST(SelftestReport, WorkerCount) {
         unsigned processors, threads;
     };
     const Case cases[] = {{0, 2}, {1, 1}, {2, 2}, {8, 8}, {16, 8}};
-    for (const Case& c : cases) EXPECT_EQ(selftest_thread_count(c.processors), c.threads) << c.processors;
+    for (const Case& c : cases)
+        EXPECT_EQ(selftest_thread_count(c.processors), c.threads) << c.processors;
 }
 
 TEST(SelftestReport, LongListsAreCutWhileTheirCountsStayWhole) {
@@ -87,11 +89,13 @@ TEST(SelftestReport, TheSlowestCapabilityAndNumberForms) {
     b.slowest_ms = 12.5;  // equal: the earlier stays
     b.slowest = "n/b";
     const ReportBody body = report_body({a, b}, {"m", "n"}, {3, 1, 2}, {}, 0.05, 2);
-    EXPECT_NE(body.text.find("\nm                              0       0        0        0      1234\n"),
-              std::string::npos)
+    EXPECT_NE(
+        body.text.find("\nm                              0       0        0        0      1234\n"),
+        std::string::npos)
         << body.text;
     EXPECT_NE(body.text.find("slowest=12ms (m/a) total=0.1s"), std::string::npos) << body.text;
-    EXPECT_NE(body.text.find("read_as_own_capability=1 (33.3%) own_in_top6=2 (66.7%)"), std::string::npos);
+    EXPECT_NE(body.text.find("read_as_own_capability=1 (33.3%) own_in_top6=2 (66.7%)"),
+              std::string::npos);
     EXPECT_EQ(report_header("Orvane", 1), "Orvane 1.2.0 self-test: 1 models\n");
 }
 

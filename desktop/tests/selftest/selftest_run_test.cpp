@@ -14,7 +14,7 @@ namespace {
 double fake_now = 1000.0;
 
 JsonValue tree(const char* text) {
-    return read_json(text).value;
+    return *read_json(text);
 }
 
 CapData cap(const char* question, bool with_eq, std::optional<JsonValue> math,
@@ -33,11 +33,13 @@ const IndexModel& fixture_index() {
         IndexModel m;
         m.id = "fixture_model";
         m.display = "Fixture";
-        m.topics = {{"One", {{"cap_ok", "Ok", "procedure"},
-                             {"cap_fail", "Fail", "procedure"},
-                             {"cap_crash", "Crash", "procedure"}}},
-                    {"Two", {{"cap_missing", "Missing", "procedure"},
-                             {"cap_figs", "Figures", "procedure"}}}};
+        m.topics = {
+            {"One",
+             {{"cap_ok", "Ok", "procedure"},
+              {"cap_fail", "Fail", "procedure"},
+              {"cap_crash", "Crash", "procedure"}}},
+            {"Two",
+             {{"cap_missing", "Missing", "procedure"}, {"cap_figs", "Figures", "procedure"}}}};
         return m;
     }();
     return entry;
@@ -48,7 +50,8 @@ const ModelDoc& fixture_document() {
         ModelDoc d;
         d.caps.set("cap_ok", cap("q ok", true, tree(R"(["g",[]])"), {"a", "b"},
                                  {std::nullopt, tree(R"(["g",[]])")}));
-        d.caps.set("cap_fail", cap("q fail", false, tree(R"(["bad"])"), {"c"}, {tree(R"(["bad"])")}));
+        d.caps.set("cap_fail",
+                   cap("q fail", false, tree(R"(["bad"])"), {"c"}, {tree(R"(["bad"])")}));
         d.caps.set("cap_figs", cap("", true, std::nullopt, {}, {}));
         d.caps.set("cap_crash", cap("q crash", false, std::nullopt, {}, {}));
         return d;
@@ -144,7 +147,8 @@ TEST(SelftestRun, CountsEveryCapabilityAndReportsItsProblems) {
               "  figure not drawn: fixture_model/cap_figs#f1\n"
               "ASK example_questions=3 read_as_own_capability=1 (33.3%) own_in_top6=2 (66.7%)\n"
               "  formula not typeset: fixture_model/cap_fail: unknown node bad with 0 arguments\n"
-              "  formula not typeset: fixture_model/cap_fail (condition): unknown node bad with 0 arguments\n"
+              "  formula not typeset: fixture_model/cap_fail (condition): unknown node bad with 0 "
+              "arguments\n"
               "MATH formulas=3 typeset=1 (33.33%) shown_as_text=2 conditions=3 "
               "conditions_with_typeset_math=1 failed=2\n"
               "SUMMARY models=1 capabilities=5 solved=2 not_answered=2 crashed=1 figures=4 "
@@ -163,7 +167,9 @@ TEST(SelftestRun, ACleanModelPassesAndVerboseRunsSayWhereTheyStart) {
     };
     env.formula_checker = [] {
         struct Accepting : FormulaChecker {
-            std::optional<std::string> check(const JsonValue&, float) override { return std::nullopt; }
+            std::optional<std::string> check(const JsonValue&, float) override {
+                return std::nullopt;
+            }
         };
         return std::make_unique<Accepting>();
     };
@@ -186,11 +192,14 @@ TEST(SelftestRun, AModelWithoutAnIndexEntryMeetsNoCapabilityAndFails) {
     std::ostringstream out, err;
     EXPECT_EQ(run_selftest(env, out, err), 1);
     const std::string report = out.str();
-    EXPECT_NE(report.find("\nfixture_model                  0       0        0        0         0\n"),
-              std::string::npos)
+    EXPECT_NE(
+        report.find("\nfixture_model                  0       0        0        0         0\n"),
+        std::string::npos)
         << report;
-    EXPECT_NE(report.find("\nASK example_questions=0 read_as_own_capability=0 (0.0%) own_in_top6=0 (0.0%)\n"),
-              std::string::npos);
+    EXPECT_NE(
+        report.find(
+            "\nASK example_questions=0 read_as_own_capability=0 (0.0%) own_in_top6=0 (0.0%)\n"),
+        std::string::npos);
     EXPECT_NE(report.find(" capabilities=0 solved=0 "), std::string::npos);
     EXPECT_NE(report.find("=> FAIL\n"), std::string::npos);
 }

@@ -7,10 +7,10 @@
 #include <cstddef>
 #include <string_view>
 
-#define OV_DECLARE_EMBEDDED(name)               \
-    namespace ov_embedded {                     \
-    extern const unsigned char name[];          \
-    extern const std::size_t name##_size;       \
+#define OV_DECLARE_EMBEDDED(name)         \
+    namespace ov_embedded {               \
+    extern const unsigned char name[];    \
+    extern const std::size_t name##_size; \
     }
 
 #define OV_EMBEDDED_VIEW(name) \

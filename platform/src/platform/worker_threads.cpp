@@ -9,7 +9,8 @@
 namespace ov::platform {
 namespace {
 
-static_assert(std::is_same_v<pthread_t, unsigned long>, "the group keeps pthread_t as unsigned long");
+static_assert(std::is_same_v<pthread_t, unsigned long>,
+              "the group keeps pthread_t as unsigned long");
 
 void* run_body(void* arg) {
     std::unique_ptr<std::function<void()>> body(static_cast<std::function<void()>*>(arg));
@@ -50,8 +51,7 @@ WorkerGroup::~WorkerGroup() {
     join_all();
 }
 
-std::optional<std::string> WorkerGroup::start(std::function<void()> body,
-                                              std::size_t stack_bytes) {
+std::optional<std::string> WorkerGroup::start(std::function<void()> body, std::size_t stack_bytes) {
     pthread_t thread;
     auto error = create(std::move(body), stack_bytes, /*detached=*/false, thread);
     if (!error) threads_.push_back(thread);
