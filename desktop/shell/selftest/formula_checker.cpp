@@ -1,21 +1,35 @@
 #include "shell/selftest/formula_checker.h"
 
-#include "json/json_write.h"
+#include "math/typeset_check.h"
+#include "math_imgui/windowless_context.h"
 
 namespace ov::shell {
 namespace {
 
-class RootShapeChecker : public FormulaChecker {
+// A GUI context of its own with the window's math fonts, in which every tree is laid out.
+class TypesettingChecker final : public FormulaChecker {
   public:
-    std::optional<std::string> check(const JsonValue& tree, float) override {
-        const JsonValue* kind = tree.item(0);
-        if (kind && kind->is_string()) return std::nullopt;
-        return "not a node: " + write_json(tree);
+    TypesettingChecker() {
+        if (!context_.ok()) return;
+        // One pass with no input, so that the fonts are ready as in the window's first frame.
+        context_.begin_frame(1320.0f, 860.0f);
+        context_.end_frame();
     }
+
+    std::optional<std::string> check(const JsonValue& tree, float size) override {
+        if (!context_.ok()) return "the formula fonts did not load: " + context_.error();
+        Checked<math::BoxExtent> extent =
+            math::selftest_typeset_check(context_.fonts(), tree, size);
+        if (extent) return std::nullopt;
+        return extent.message();
+    }
+
+  private:
+    math::WindowlessMathContext context_;
 };
 
 FormulaCheckerFactory& installed_factory() {
-    static FormulaCheckerFactory factory = [] { return std::make_unique<RootShapeChecker>(); };
+    static FormulaCheckerFactory factory = [] { return std::make_unique<TypesettingChecker>(); };
     return factory;
 }
 

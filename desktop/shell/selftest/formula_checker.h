@@ -22,8 +22,8 @@ class FormulaChecker {
 
 using FormulaCheckerFactory = std::function<std::unique_ptr<FormulaChecker>()>;
 
-// The checker the program uses; until the typesetter is wired in, one that checks a tree's shape
-// at its root only.
+// The checker the program uses: the math typesetter's probe, which checks the tree's shape and
+// lays it out with the window's fonts.
 FormulaCheckerFactory program_formula_checker();
 void install_formula_checker(FormulaCheckerFactory factory);
 

@@ -5,6 +5,7 @@
 #include "figures/explain/fill_explanation.h"
 #include "figures/explain/value_to_text.h"
 #include "model/loaded_model.h"
+#include "reader/ask/ask_question.h"
 #include "reader/search.h"
 
 namespace ov::shell {
@@ -22,8 +23,8 @@ ShellServices default_services() {
     s.search_capabilities = [](std::string_view query, std::size_t limit) {
         return search_capabilities(enveng::loaded_model(), query, limit);
     };
-    s.ask_question = [](std::string_view) {
-        return JsonValue::object({{"outcome", "OUT_OF_SCOPE"}, {"message", ""}});
+    s.ask_question = [](std::string_view question) {
+        return ask_question(enveng::loaded_model(), question);
     };
     s.figures_json = [](const Model& model, std::string_view request_text) {
         return figures::figures_json(model, request_text);

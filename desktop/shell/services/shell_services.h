@@ -2,8 +2,7 @@
 // What the shell asks of the libraries beside it: the capability search and the question reader,
 // the figure entry with its last-answer slot, and the explanation templates. By default each is
 // the library's own function on the loaded model; tests install fakes (counting searches, replies
-// of their own) before other threads use the shell. The question reader is not wired yet: until it
-// is, every question has no reading.
+// of their own) before other threads use the shell.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
