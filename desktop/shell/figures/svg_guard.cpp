@@ -54,9 +54,10 @@ ParsedPath parse_path(std::string_view value) {
     std::string token;
     auto finish = [&] {
         if (token.empty()) return;
-        std::optional<double> x = read_decimal(token);
+        const std::optional<double> x = read_decimal(token);
         if (x && !path.commands.empty()) {
-            path.commands.back().numbers.push_back(*x);
+            const double number = *x;
+            path.commands.back().numbers.push_back(number);
         } else {
             path.simple = false;
         }
@@ -76,7 +77,7 @@ ParsedPath parse_path(std::string_view value) {
                 token += c;
             } else {
                 finish();
-                token = "-";
+                token.push_back('-');
             }
         } else {
             token += c;
