@@ -36,8 +36,8 @@ std::vector<std::string_view> non_empty_pieces(std::string_view text, char separ
 }
 
 void add_symbol_pieces(WordSet& set, const std::string& symbol) {
-    for (std::string_view piece : non_empty_pieces(lower_case(symbol), '_'))
-        set.insert(normalize_word(piece));
+    const std::string lowered = lower_case(symbol);  // the pieces view into it
+    for (std::string_view piece : non_empty_pieces(lowered, '_')) set.insert(normalize_word(piece));
 }
 
 bool ends_context(const QuestionToken& token) {
@@ -204,7 +204,8 @@ std::vector<std::size_t> outputs_named_by_word(const std::vector<OutputSpec>& ou
         const std::vector<std::string> phrase = quantity_phrase(tokens, 0, tokens.size()).words;
         bool names = !phrase.empty() && normalize_word(phrase.back()) == word;
         if (!names) {
-            for (std::string_view piece : non_empty_pieces(lower_case(outputs[i].symbol), '_')) {
+            const std::string symbol = lower_case(outputs[i].symbol);  // the pieces view into it
+            for (std::string_view piece : non_empty_pieces(symbol, '_')) {
                 if (normalize_word(piece) == word) {
                     names = true;
                     break;
