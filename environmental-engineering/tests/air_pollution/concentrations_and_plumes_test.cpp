@@ -65,14 +65,11 @@ TEST(AirPollution, RefusesWithTheDocumentedMessages) {
 // A divisor that underflows to zero is a ZeroDivision of the runtime, which ends as an internal
 // error, never as a wrong number: here 2 sigma_y^2 for sigma_y = 1e-170 m.
 TEST(AirPollution, UnderflowEndsAsInternalError) {
-    harness::DebugLines debug;
-    expect_refused({"sigma_y of 1e-170 m", "enveng_plume_mixing_lid",
-                    R"({"Q": "0.1 kg/s", "u": "4 m/s", "sigma_y": "1e-170 m", "sigma_z": "600 m",)"
-                    R"( "H": "80 m", "Lm": "500 m", "y": "0 m", "z": "0 m"})",
-                    "INTERNAL_ERROR",
-                    "Internal error: this is a defect in the engine, not a property of your "
-                    "question. Please report it with the question."});
-    EXPECT_EQ(debug.text(), "internal error: ZeroDivision\n");
+    harness::expect_internal_error(
+        {"sigma_y of 1e-170 m", "enveng_plume_mixing_lid",
+         R"({"Q": "0.1 kg/s", "u": "4 m/s", "sigma_y": "1e-170 m", "sigma_z": "600 m",)"
+         R"( "H": "80 m", "Lm": "500 m", "y": "0 m", "z": "0 m"})",
+         "internal error: ZeroDivision\n"});
 }
 
 TEST(AirPollution, ThroughOvCli) {

@@ -17,10 +17,6 @@ using harness::expect_solved;
 using harness::RefusedCase;
 using harness::SolvedCase;
 
-const char kInternalError[] =
-    "Internal error: this is a defect in the engine, not a property of your question. Please "
-    "report it with the question.";
-
 TEST(GasTransfer, SolvesTheTemplatesAndEdgeValues) {
     const SolvedCase cases[] = {
         // Henry's constant in its six forms
@@ -249,13 +245,7 @@ TEST(GasTransfer, RefusesWithTheDocumentedMessages) {
 // documented: an exponent whose exp overflows, a solubility that underflows to 0 and has no
 // reciprocal, a volatility constant of 0.
 TEST(GasTransfer, ResultsBeyondTheDoubleRangeEndAsInternalErrors) {
-    struct Case {
-        const char* name;
-        const char* key;
-        const char* inputs;
-        const char* debug;
-    };
-    const Case cases[] = {
+    const harness::InternalErrorCase cases[] = {
         {"exp of about 6646", "enveng_henry_temperature_dependence",
          R"j({"Hcp": "1.3e-05 mol/(m^3*Pa)", "B": 1e6, "T": "100 K", "Tref": "298.15 K"})j",
          "internal error: Overflow\n"},
@@ -265,11 +255,7 @@ TEST(GasTransfer, ResultsBeyondTheDoubleRangeEndAsInternalErrors) {
         {"m_per_atm above 1.8e305", "enveng_henry_constant_conversion",
          R"({"H": 1e306, "form": "m_per_atm", "T": "298.15 K"})", "internal error: ZeroDivision\n"},
     };
-    for (const Case& c : cases) {
-        harness::DebugLines debug;
-        expect_refused({c.name, c.key, c.inputs, "INTERNAL_ERROR", kInternalError});
-        EXPECT_EQ(debug.text(), c.debug) << c.name;
-    }
+    for (const harness::InternalErrorCase& c : cases) harness::expect_internal_error(c);
 }
 
 TEST(GasTransfer, ThroughOvCli) {

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "harness/procedure_cases.h"
+
 namespace harness {
 
 class DebugLines {
@@ -29,5 +31,20 @@ class DebugLines {
   private:
     bool taken_ = false;
 };
+
+// A valid request whose computation leaves the double range: an INTERNAL_ERROR answer, with the
+// runtime's error written as one debug line.
+struct InternalErrorCase {
+    const char* name;
+    const char* key;
+    const char* inputs;
+    const char* debug_line;  // "internal error: ZeroDivision\n", ...
+};
+
+inline void expect_internal_error(const InternalErrorCase& c) {
+    DebugLines debug;
+    expect_refused({c.name, c.key, c.inputs, "INTERNAL_ERROR", kInternalError});
+    EXPECT_EQ(debug.text(), c.debug_line) << c.name;
+}
 
 }  // namespace harness

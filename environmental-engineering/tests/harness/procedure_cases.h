@@ -67,6 +67,11 @@ struct RefusedCase {
     std::string message;  // the whole message the user sees
 };
 
+// What the user sees when a computation ends in an internal error.
+inline constexpr char kInternalError[] =
+    "Internal error: this is a defect in the engine, not a property of your question. Please "
+    "report it with the question.";
+
 // The answer to {"key": key, "inputs": inputs} through the engine's request reader and solve.
 inline ov::Answer solve_json(const std::string& key, const std::string& inputs) {
     const std::string text = R"({"key": ")" + key + R"(", "inputs": )" + inputs + "}";

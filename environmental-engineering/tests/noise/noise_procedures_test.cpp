@@ -303,12 +303,9 @@ TEST(Noise, RefusesWithTheDocumentedMessages) {
 // 4 pi r^2 that underflows to 0 is a division by zero of the runtime: an internal error, as
 // documented, never a wrong level.
 TEST(Noise, ASphereThatUnderflowsEndsAsInternalError) {
-    harness::DebugLines debug;
-    expect_refused({"r of 1e-170 m", "enveng_sound_power_to_pressure",
-                    R"({"Lw": 110, "r": "1e-170 m", "Qd": 2})", "INTERNAL_ERROR",
-                    "Internal error: this is a defect in the engine, not a property of your "
-                    "question. Please report it with the question."});
-    EXPECT_EQ(debug.text(), "internal error: ZeroDivision\n");
+    harness::expect_internal_error({"r of 1e-170 m", "enveng_sound_power_to_pressure",
+                                    R"({"Lw": 110, "r": "1e-170 m", "Qd": 2})",
+                                    "internal error: ZeroDivision\n"});
 }
 
 TEST(Noise, ThroughOvCli) {

@@ -16,10 +16,6 @@ using harness::expect_solved;
 using harness::RefusedCase;
 using harness::SolvedCase;
 
-const char kInternalError[] =
-    "Internal error: this is a defect in the engine, not a property of your question. Please "
-    "report it with the question.";
-
 const char kLandfillGas[] =
     R"({"M": "100000 t/yr", "L0": "100 m^3/t", "k": "0.05 1/yr", "tc": "20 yr", "t": "25 yr"})";
 
@@ -263,13 +259,7 @@ TEST(SolidWaste, RefusesWithTheDocumentedMessages) {
 // documented: a dry mass that rounds to 0, a truck count of an infinite volume, a growth so small
 // that 1 + g is 1, a first-year volume that underflows.
 TEST(SolidWaste, ValuesAtTheEndsOfTheDoubleRangeEndAsInternalErrors) {
-    struct Case {
-        const char* name;
-        const char* key;
-        const char* inputs;
-        const char* debug;
-    };
-    const Case cases[] = {
+    const harness::InternalErrorCase cases[] = {
         {"dry mass of 5e-324 rounds to 0", "enveng_waste_moisture_content",
          R"({"m": [5e-324], "w": [0.9]})", "internal error: ZeroDivision\n"},
         {"an infinite daily volume", "enveng_solid_waste_generation",
@@ -284,11 +274,7 @@ TEST(SolidWaste, ValuesAtTheEndsOfTheDoubleRangeEndAsInternalErrors) {
          R"( "g": 0})",
          "internal error: ZeroDivision\n"},
     };
-    for (const Case& c : cases) {
-        harness::DebugLines debug;
-        expect_refused({c.name, c.key, c.inputs, "INTERNAL_ERROR", kInternalError});
-        EXPECT_EQ(debug.text(), c.debug) << c.name;
-    }
+    for (const harness::InternalErrorCase& c : cases) harness::expect_internal_error(c);
 }
 
 // The truck count is an integer in the answer, not a float.

@@ -10,15 +10,8 @@
 
 namespace {
 
-struct Case {
-    const char* name;
-    const char* key;
-    const char* inputs;
-    const char* debug_line;
-};
-
 TEST(WastewaterInternalErrors, ValidInputsBeyondTheFloatRange) {
-    const Case cases[] = {
+    const harness::InternalErrorCase cases[] = {
         {"SRT: Qw Xw underflows, no effluent flow", "enveng_solids_retention_time",
          R"({"V": "3000 m^3", "X": "2500 mg/L", "Qw": "1e-200 m^3/s", "Xw": "1e-200 kg/m^3",)"
          R"( "Qe": "0 m^3/s", "Xe": "15 mg/L"})",
@@ -40,14 +33,7 @@ TEST(WastewaterInternalErrors, ValidInputsBeyondTheFloatRange) {
         {"NRC: R of 1e156 squares beyond the range", "enveng_nrc_trickling_filter",
          R"({"W": "800 kg/day", "V": "1000 m^3", "R": 1e156})", "internal error: Overflow\n"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        harness::DebugLines debug;
-        harness::expect_refused({c.name, c.key, c.inputs, "INTERNAL_ERROR",
-                                 "Internal error: this is a defect in the engine, not a property "
-                                 "of your question. Please report it with the question."});
-        EXPECT_EQ(debug.text(), c.debug_line);
-    }
+    for (const harness::InternalErrorCase& c : cases) harness::expect_internal_error(c);
 }
 
 }  // namespace

@@ -122,8 +122,7 @@ TEST(BodKinetics, Refusals) {
          R"({"t": [1, 2], "y": [41, 74]})", "INVALID_INPUT", "t: needs at least 3 entries, got 2."},
         {"every time below about 5.6e-14 day: a zero divisor, an internal error",
          "enveng_bod_rate_fit", R"({"t": [1e-14, 2e-14, 3e-14], "y": [1, 2, 3]})", "INTERNAL_ERROR",
-         "Internal error: this is a defect in the engine, not a property of your question. Please "
-         "report it with the question."},
+         harness::kInternalError},
     };
     for (const RefusedCase& c : cases) harness::expect_refused(c);
 }

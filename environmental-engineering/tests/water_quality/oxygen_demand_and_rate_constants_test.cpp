@@ -220,9 +220,7 @@ TEST(OxygenDemandAndRateConstants, Refusals) {
 // Inputs that pass every check but leave the double range in the arithmetic end as internal errors,
 // as documented, never as a success or a crash.
 TEST(OxygenDemandAndRateConstants, ExtremeValidInputsEndAsInternalErrors) {
-    const std::string internal =
-        "Internal error: this is a defect in the engine, not a property of your question. Please "
-        "report it with the question.";
+    const std::string internal = harness::kInternalError;
     const RefusedCase cases[] = {
         {"k t below about 5.6e-17: a zero divisor", "enveng_ultimate_bod",
          R"({"BOD_t": "200 mg/L", "k": "1e-20 1/s", "t": "1 s"})", "INTERNAL_ERROR", internal},

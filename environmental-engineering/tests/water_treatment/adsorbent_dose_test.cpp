@@ -75,9 +75,7 @@ TEST(AdsorbentDose, RefusalsThroughSolve) {
     const std::string langmuir = "Adsorbent dose from the Langmuir isotherm: ";
     const std::string freundlich = "Activated carbon dose from the Freundlich isotherm: ";
     const std::string below = "the target concentration must be below the initial concentration.";
-    const std::string internal =
-        "Internal error: this is a defect in the engine, not a property of your question. Please "
-        "report it with the question.";
+    const std::string internal = harness::kInternalError;
     const RefusedCase cases[] = {
         {"Ce equal to C0", "enveng_langmuir_carbon_dose",
          R"({"C0": "10 mg/L", "Ce": "10 mg/L", "qmax": 150, "b": 0.8})", "INVALID_INPUT",

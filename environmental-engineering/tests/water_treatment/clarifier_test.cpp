@@ -79,9 +79,7 @@ TEST(Clarifier, OtherUnitsGiveTheSameAnswer) {
 }
 
 TEST(Clarifier, RefusalsThroughSolve) {
-    const std::string internal =
-        "Internal error: this is a defect in the engine, not a property of your question. Please "
-        "report it with the question.";
+    const std::string internal = harness::kInternalError;
     const RefusedCase cases[] = {
         {"weir, D = 0", "enveng_weir_loading_rate", R"({"Q": "0.115741 m^3/s", "D": "0 m"})",
          "INVALID_INPUT",

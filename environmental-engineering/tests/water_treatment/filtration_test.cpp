@@ -155,8 +155,7 @@ TEST(Filtration, RefusalsThroughSolve) {
         // (eps^3 pd) pd underflows to 0.0 and the viscous term divides by zero.
         {"head loss, d = 1e-170 m", "enveng_filter_clean_bed_headloss",
          R"({"d": "1e-170 m", "eps": 0.4, "psi": 0.85, )" + example_bed + "}", "INTERNAL_ERROR",
-         "Internal error: this is a defect in the engine, not a property of your question. Please "
-         "report it with the question."},
+         harness::kInternalError},
         {"backwash, L = 0", "enveng_backwash_bed_expansion",
          R"({"L": "0 m", "eps": 0.42, "vb": "50 m/h", "vs": "300 m/h"})", "INVALID_INPUT",
          backwash + "L, vb and vs must be a positive number."},

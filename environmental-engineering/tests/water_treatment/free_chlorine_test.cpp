@@ -165,9 +165,7 @@ TEST(FreeChlorine, RefusalsThroughSolve) {
          R"({"pH": 14.01, "pKa": "1e999"})", "INVALID_INPUT", hocl + pH_range},
         // 10.0 ** 407 leaves the float range: an Overflow, not an input error.
         {"pH - pKa above 308", "enveng_hypochlorous_acid_fraction", R"({"pH": 7, "pKa": -400})",
-         "INTERNAL_ERROR",
-         "Internal error: this is a defect in the engine, not a property of your question. "
-         "Please report it with the question."},
+         "INTERNAL_ERROR", harness::kInternalError},
         {"Q = 0", "enveng_chlorine_dose_feed",
          R"({"Q": "0 m^3/s", "demand": "2.5 mg/L", "residual": "0.5 mg/L", "purity": 1})",
          "INVALID_INPUT", chlorine + "the flow Q must be a positive number."},

@@ -129,8 +129,7 @@ TEST(Inactivation, RefusalsThroughSolve) {
         // (1000 C)^n beyond the float range: an Overflow, not an input error.
         {"a concentration beyond reach", "enveng_chick_watson",
          R"({"k": 0.1, "n": 3, "C": "1e100 kg/m^3", "t": "30 min"})", "INTERNAL_ERROR",
-         "Internal error: this is a defect in the engine, not a property of your question. "
-         "Please report it with the question."},
+         harness::kInternalError},
         {"N equal to N0", "enveng_log_removal", R"({"N0": 100, "N": 100})", "INVALID_INPUT",
          removal + "the final count must be below the initial count."},
         {"N above N0", "enveng_log_removal", R"({"N0": 100, "N": 1000})", "INVALID_INPUT",

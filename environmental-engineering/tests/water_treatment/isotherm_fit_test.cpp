@@ -115,8 +115,7 @@ TEST(IsothermFit, RefusalsThroughSolve) {
         // fault of the data.
         {"K beyond the float range", "enveng_freundlich_fit",
          R"({"Ce": [1e-300, 2e-300, 4e-300], "qe": [1e300, 2e300, 4e300]})", "INTERNAL_ERROR",
-         "Internal error: this is a defect in the engine, not a property of your question. "
-         "Please report it with the question."},
+         harness::kInternalError},
     };
     for (const RefusedCase& c : cases) harness::expect_refused(c);
 }

@@ -111,8 +111,7 @@ TEST(Mixing, RefusalsThroughSolve) {
         // mu V underflows to 0.0 and P / 0.0 divides by zero.
         {"gradient, mu V underflows", "enveng_velocity_gradient",
          R"({"P": "2000 W", "mu": "1e-200 Pa*s", "V": "1e-200 m^3"})", "INTERNAL_ERROR",
-         "Internal error: this is a defect in the engine, not a property of your question. Please "
-         "report it with the question."},
+         harness::kInternalError},
         {"power overflows", "enveng_mixing_power",
          R"({"G": "1e200 1/s", "mu": "0.001002 Pa*s", "V": "10 m^3"})", "INVALID_INPUT",
          power + "P is not a finite number for these inputs."},

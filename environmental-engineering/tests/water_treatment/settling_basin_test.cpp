@@ -21,10 +21,6 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 const char kSizingName[] = "Sedimentation basin sizing from overflow rate and detention time: ";
 const char kRemovalName[] = "Fraction of discrete particles removed in an ideal settling basin: ";
-const char kInternal[] =
-    "Internal error: this is a defect in the engine, not a property of your question. Please "
-    "report it with the question.";
-
 const SolvedCase kTemplates[] = {
     {"sizing, worked example",
      "enveng_sedimentation_basin_sizing",
@@ -104,11 +100,11 @@ TEST(SettlingBasin, RefusalsThroughSolve) {
         // Q / v0 underflows to 0.0 and depth = V / A divides by zero.
         {"sizing, A underflows", "enveng_sedimentation_basin_sizing",
          R"({"Q": "1e-300 m^3/s", "v0": "1e300 m/s", "theta": "7200 s"})", "INTERNAL_ERROR",
-         kInternal},
+         harness::kInternalError},
         // Q / A underflows to 0.0 and vs / v0 divides by zero.
         {"removal, v0 underflows", "enveng_ideal_basin_removal",
          R"({"vs": "0.001 m/s", "Q": "1e-300 m^3/s", "A": "1e300 m^2"})", "INTERNAL_ERROR",
-         kInternal},
+         harness::kInternalError},
         // The procedure returns an infinite area; the engine does not call that a success.
         {"sizing, A overflows", "enveng_sedimentation_basin_sizing",
          R"({"Q": "1e300 m^3/s", "v0": "1e-300 m/s", "theta": "7200 s"})", "INVALID_INPUT",

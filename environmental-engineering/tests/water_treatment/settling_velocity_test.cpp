@@ -98,9 +98,7 @@ TEST(SettlingVelocity, RegimeLimitsAndNearbyParticles) {
 TEST(SettlingVelocity, RefusalsThroughSolve) {
     const std::string stokes = kStokesName;
     const std::string terminal = kTerminalName;
-    const std::string internal =
-        "Internal error: this is a defect in the engine, not a property of your question. Please "
-        "report it with the question.";
+    const std::string internal = harness::kInternalError;
     const RefusedCase cases[] = {
         {"Stokes, d = 0", "enveng_stokes_settling_velocity",
          R"({"d": "0 m", "rho_p": "2650 kg/m^3", "rho_w": "998.2 kg/m^3", "mu": "0.001002 Pa*s"})",
