@@ -25,12 +25,11 @@
 #include <utility>
 #include <vector>
 
+#include "source-dir/source_dir.h"
+
 namespace catalogen {
 
-struct SourceFile {
-    std::string name;  // the file name inside the source folder, e.g. "wastewater.txt"
-    std::string text;
-};
+using source_dir::SourceFile;  // e.g. "wastewater.txt"
 
 struct AuthoredEntry {
     std::string file;  // for messages

@@ -1,10 +1,8 @@
 #include "generate.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "capability_entry.h"
 #include "index_order.h"
@@ -56,27 +54,7 @@ ov::JsonValue document_json(const ov::Model& model, const ModelTexts& texts,
 
 std::vector<SourceFile> load_source_dir(const std::filesystem::path& dir,
                                         std::vector<std::string>& errors) {
-    std::vector<SourceFile> files;
-    std::error_code ec;
-    std::filesystem::directory_iterator it(dir, ec);
-    if (ec) {
-        errors.push_back(dir.string() + ": " + ec.message());
-        return files;
-    }
-    for (const auto& entry : it) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".txt") continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!in) {
-            errors.push_back(entry.path().string() + ": cannot be read");
-            continue;
-        }
-        files.push_back({entry.path().filename().string(), text.str()});
-    }
-    std::sort(files.begin(), files.end(),
-              [](const SourceFile& a, const SourceFile& b) { return a.name < b.name; });
-    return files;
+    return source_dir::read_source_dir(dir, ".txt", errors);
 }
 
 Generated generate_catalogue(std::string_view pack_text, const std::vector<SourceFile>& sources) {

@@ -1,11 +1,9 @@
 #include "generate.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
-#include <sstream>
 
 #include "capability_forms.h"
 #include "dispatch_rows.h"
@@ -99,27 +97,7 @@ void read_identity(const ov::JsonValue& doc, ov::JsonValue& pack,
 }  // namespace
 
 SourceSet load_source_dir(const std::filesystem::path& dir, std::vector<std::string>& errors) {
-    SourceSet sources;
-    std::error_code ec;
-    std::filesystem::directory_iterator it(dir, ec);
-    if (ec) {
-        errors.push_back(dir.string() + ": " + ec.message());
-        return sources;
-    }
-    for (const auto& entry : it) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!in) {
-            errors.push_back(entry.path().string() + ": cannot be read");
-            continue;
-        }
-        sources.files.push_back({entry.path().filename().string(), text.str()});
-    }
-    std::sort(sources.files.begin(), sources.files.end(),
-              [](const SourceFile& a, const SourceFile& b) { return a.name < b.name; });
-    return sources;
+    return {source_dir::read_source_dir(dir, ".json", errors)};
 }
 
 Generated generate_pack(const SourceSet& sources, const GenerateOptions& options) {

@@ -10,12 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "source-dir/source_dir.h"
+
 namespace packgen {
 
-struct SourceFile {
-    std::string name;  // file name inside the source folder, e.g. "air_pollution.json"
-    std::string text;
-};
+using source_dir::SourceFile;  // e.g. "air_pollution.json"
 
 // model.json, kinds.json, labels.json, terms.json and any number of declarations files.
 struct SourceSet {
