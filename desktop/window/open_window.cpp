@@ -1,16 +1,30 @@
 #include "window/open_window.h"
 
 #include <GLFW/glfw3.h>
+#include <backends/imgui_impl_glfw.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
 
 #include <cmath>
+#include <vector>
 
 #include "shell/icon/program_icon.h"
+#include "ui/key_presses.h"
+#include "ui/texture.h"
+#include "window/app_state.h"
+#include "window/frame_update.h"
 
 namespace ov::window {
 namespace {
 
+static_assert(ui::kKeyEnter == GLFW_KEY_ENTER && ui::kKeyKeypadEnter == GLFW_KEY_KP_ENTER &&
+              ui::kKeyEscape == GLFW_KEY_ESCAPE && ui::kKeyDown == GLFW_KEY_DOWN &&
+              ui::kKeyUp == GLFW_KEY_UP && ui::kKeyK == GLFW_KEY_K);
+
 // GLFW reports its errors through a callback; the last one is the text shown to the user.
 thread_local std::string last_error;
+// The key presses since the last frame (GLFW calls back on the UI thread only).
+std::vector<ui::KeyPress> pending_presses;
 
 void remember_error(int, const char* description) {
     last_error = description ? description : "unknown error";
@@ -26,10 +40,37 @@ int points(float value) {
     return static_cast<int>(std::lround(value));
 }
 
+// Every press goes to the frame's own queue; Ctrl+K and Ctrl+Enter stop there, so no widget sees
+// them (no "k" typed, no field ended); everything else goes on to ImGui.
+void on_key(GLFWwindow* window, int key, int scancode, int action, int mods) {
+    const bool ctrl = (mods & GLFW_MOD_CONTROL) != 0;
+    if (action == GLFW_PRESS || action == GLFW_REPEAT) {
+        pending_presses.push_back({key, ctrl, (mods & GLFW_MOD_SHIFT) != 0, (mods & GLFW_MOD_ALT) != 0,
+                                   action == GLFW_REPEAT});
+        const bool chord = ctrl && (key == GLFW_KEY_K || key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER);
+        if (chord) return;
+    }
+    ImGui_ImplGlfw_KeyCallback(window, key, scancode, action, mods);
+}
+
+void install_callbacks(GLFWwindow* window) {
+    glfwSetKeyCallback(window, on_key);
+    glfwSetCharCallback(window, ImGui_ImplGlfw_CharCallback);
+    glfwSetMouseButtonCallback(window, ImGui_ImplGlfw_MouseButtonCallback);
+    glfwSetScrollCallback(window, ImGui_ImplGlfw_ScrollCallback);
+    glfwSetWindowFocusCallback(window, ImGui_ImplGlfw_WindowFocusCallback);
+    glfwSetCursorEnterCallback(window, ImGui_ImplGlfw_CursorEnterCallback);
+}
+
+bool any_page_busy(App& app) {
+    const CapabilityPage* page = app.page();
+    return page && page->busy;
+}
+
 }  // namespace
 
 std::optional<std::string> run_window(const shell::WindowOptions& options,
-                                      shell::LaunchOptions /*launch*/) {
+                                      shell::LaunchOptions launch) {
     glfwSetErrorCallback(remember_error);
     if (!glfwInit()) return take_error("the window system did not start");
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
@@ -53,12 +94,58 @@ std::optional<std::string> run_window(const shell::WindowOptions& options,
     }
     glfwMakeContextCurrent(window);
     glfwSwapInterval(1);
-    while (!glfwWindowShouldClose(window)) {
-        glClearColor(0.071f, 0.067f, 0.090f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glfwSwapBuffers(window);
-        glfwWaitEvents();
+
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // the program writes no file
+    io.LogFilename = nullptr;
+    ImGui_ImplGlfw_InitForOpenGL(window, false);
+    install_callbacks(window);
+    ImGui_ImplOpenGL3_Init("#version 330");
+
+    ui::GlTextureFactory textures;
+    {
+        WindowServices services;
+        services.repaint = [] { glfwPostEmptyEvent(); };
+        services.textures = &textures;
+        services.toolkit_dark = true;
+        std::unique_ptr<App> app = create_app(std::move(services), std::move(launch));
+
+        int settle_frames = 3;  // ImGui lays out auto-sized panels over a couple of frames
+        while (!glfwWindowShouldClose(window)) {
+            if (settle_frames > 0) {
+                glfwPollEvents();
+                --settle_frames;
+            } else if (any_page_busy(*app)) {
+                glfwWaitEventsTimeout(1.0 / 30.0);  // the spinner turns
+            } else if (io.WantTextInput) {
+                glfwWaitEventsTimeout(0.5);  // the text cursor blinks
+            } else {
+                glfwWaitEvents();
+                settle_frames = 2;
+            }
+            ImGui_ImplOpenGL3_NewFrame();
+            ImGui_ImplGlfw_NewFrame();
+            ImGui::NewFrame();
+            ui::FramePresses presses(std::move(pending_presses));
+            pending_presses.clear();
+            update(*app, std::move(presses));
+            ImGui::Render();
+            int width = 0, height = 0;
+            glfwGetFramebufferSize(window, &width, &height);
+            glViewport(0, 0, width, height);
+            const ImVec4 clear = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
+            glClearColor(clear.x, clear.y, clear.z, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+            ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+            glfwSwapBuffers(window);
+        }
+        // The App (and its textures) goes before the OpenGL context.
     }
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplGlfw_Shutdown();
+    ImGui::DestroyContext();
     glfwDestroyWindow(window);
     glfwTerminate();
     return std::nullopt;

@@ -1,6 +1,6 @@
 #pragma once
-// The program's one window. For now a plain window with the program's title, size limits and
-// icon; the application drawn inside it comes with the window's own code.
+// The program's one window: GLFW with an OpenGL 3 context, Dear ImGui drawn into it, the App
+// updated once a frame. It writes no file (ImGui's settings and log files are off).
 #include <optional>
 #include <string>
 

@@ -1,0 +1,119 @@
+#include "window/frame_update.h"
+
+#include <imgui_internal.h>
+
+#include <cfloat>
+
+#include "shell/names/program_names.h"
+#include "window/frame.h"
+#include "window/layout_rules.h"
+
+namespace ov::window {
+namespace {
+
+constexpr ImGuiWindowFlags kPanelFlags =
+    ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize |
+    ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
+    ImGuiWindowFlags_NoBringToFrontOnFocus;
+
+ImVec4 vec(ImU32 c) {
+    return ImGui::ColorConvertU32ToFloat4(c);
+}
+
+void begin_panel(const char* id, ImU32 fill, ImU32 border, float border_size, ImVec2 padding,
+                 ImGuiWindowFlags extra) {
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, vec(fill));
+    ImGui::PushStyleColor(ImGuiCol_Border, vec(border));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, padding);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, border_size);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
+    ImGui::Begin(id, nullptr, kPanelFlags | extra);
+}
+
+void end_panel() {
+    ImGui::End();
+    ImGui::PopStyleVar(3);
+    ImGui::PopStyleColor(2);
+}
+
+// The drag handle on the side panel's inner edge.
+void side_edge(App& app, ImVec2 pos, float height, float available) {
+    ImGui::SetNextWindowPos(ImVec2(pos.x - 3.0f, pos.y));
+    ImGui::SetNextWindowSize(ImVec2(6.0f, height));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+    ImGui::Begin("##side-edge", nullptr,
+                 kPanelFlags | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollbar);
+    ImGui::InvisibleButton("##drag", ImVec2(6.0f, height));
+    if (ImGui::IsItemHovered() || ImGui::IsItemActive())
+        ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeEW);
+    if (ImGui::IsItemActive())
+        app.side_width = clamp_side_width(app.side_width + ImGui::GetIO().MouseDelta.x, available);
+    ImGui::End();
+    ImGui::PopStyleVar(2);
+}
+
+}  // namespace
+
+void handle_shortcuts(App& app, ui::FramePresses& presses, bool any_focus) {
+    if (presses.take(ui::kKeyK, ui::Chord::Ctrl) > 0) app.focus_search = true;
+    const bool fresh_ctrl_enter = presses.has_fresh(ui::kKeyEnter, ui::Chord::Ctrl);
+    if (presses.take(ui::kKeyEnter, ui::Chord::Ctrl) > 0) {
+        CapabilityPage* page = app.page();
+        if (page && (fresh_ctrl_enter || !page->busy)) start_compute(app);
+        return;
+    }
+    CapabilityPage* page = app.page();
+    if (page && !any_focus && !page->busy && presses.count(ui::kKeyEnter) > 0) start_compute(app);
+}
+
+void update(App& app, ui::FramePresses presses) {
+    drain_results(app);
+    Frame frame{app, palette_for(app.dark), std::move(presses)};
+    const bool any_focus = ImGui::GetIO().WantTextInput || ImGui::GetActiveID() != 0;
+    handle_shortcuts(app, frame.presses, any_focus);
+
+    const ImGuiViewport* viewport = ImGui::GetMainViewport();
+    const ImVec2 origin = viewport->Pos, size = viewport->Size;
+
+    ImGui::SetNextWindowPos(origin);
+    ImGui::SetNextWindowSizeConstraints(ImVec2(size.x, 0), ImVec2(size.x, FLT_MAX));
+    begin_panel("##top", frame.palette.bar, frame.palette.border, 1.0f, ImVec2(14, 9),
+                ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoScrollbar);
+    top_bar(frame);
+    const float top_height = ImGui::GetWindowHeight();
+    end_panel();
+
+    const float body_height = std::max(size.y - top_height, 0.0f);
+    const float side = clamp_side_width(app.side_width, size.x);
+    ImGui::SetNextWindowPos(ImVec2(origin.x, origin.y + top_height));
+    ImGui::SetNextWindowSize(ImVec2(side, body_height));
+    begin_panel("##side", frame.palette.bar, frame.palette.border, 1.0f, ImVec2(12, 12),
+                ImGuiWindowFlags_NoScrollbar);
+    search_panel(frame);
+    end_panel();
+
+    ImGui::SetNextWindowPos(ImVec2(origin.x + side, origin.y + top_height));
+    ImGui::SetNextWindowSize(ImVec2(std::max(size.x - side, 0.0f), body_height));
+    begin_panel("##central", frame.palette.backdrop, frame.palette.border, 0.0f, ImVec2(20, 14), 0);
+    central_panel(frame);
+    end_panel();
+
+    side_edge(app, ImVec2(origin.x + side, origin.y + top_height), body_height, size.x);
+
+    if (app.about_open) {
+        bool open = true;
+        const std::string title = "About " + shell::window_title() + "###about";
+        ImGui::SetNextWindowPos(viewport->GetCenter(), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
+        ImGui::SetNextWindowSizeConstraints(ImVec2(420, 0), ImVec2(420, FLT_MAX));
+        ImGui::Begin(title.c_str(), &open,
+                     ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize |
+                         ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                         ImGuiWindowFlags_AlwaysAutoResize);
+        about_window(frame);
+        ImGui::End();
+        app.about_open = open;
+    }
+}
+
+}  // namespace ov::window

@@ -1,0 +1,93 @@
+#include "window/layout_rules.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace ov::window {
+namespace {
+
+std::size_t columns(float width, float per_column) {
+    const float n = std::floor(width / per_column);
+    if (!(n >= 1.0f)) return 1;
+    return n >= 3.0f ? 3 : static_cast<std::size_t>(n);
+}
+
+std::string fixed(double value, int decimals) {
+    char buffer[64];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (error != std::errc()) return "?";
+    return std::string(buffer, end);
+}
+
+}  // namespace
+
+std::size_t form_columns(float available_width) {
+    return columns(available_width, 330.0f);
+}
+
+std::size_t figures_per_row(float available_width) {
+    return available_width >= 900.0f ? 2 : 1;
+}
+
+std::size_t overview_columns(float available_width) {
+    return columns(available_width, 360.0f);
+}
+
+float unit_field_width(std::string_view unit_hint) {
+    return unit_hint.empty() || unit_hint == "1" ? 0.0f : 96.0f;
+}
+
+float value_field_width(float cell_width, std::string_view unit_hint) {
+    return std::max(cell_width - unit_field_width(unit_hint) - 8.0f, 60.0f);
+}
+
+float clamp_side_width(float wanted, float available) {
+    return std::min(std::min(std::max(wanted, 250.0f), 560.0f), available);
+}
+
+float column_width(float available) {
+    return std::min(available - 14.0f, 1180.0f);
+}
+
+float column_margin(float available) {
+    const float margin = std::max((available - column_width(available)) * 0.5f, 0.0f);
+    return std::round(margin * 32.0f) / 32.0f;
+}
+
+std::string elapsed_text(double ms) {
+    if (ms < 1.0) return fixed(ms, 2) + " ms";
+    if (ms < 100.0) return fixed(ms, 1) + " ms";
+    return fixed(ms, 0) + " ms";
+}
+
+std::string_view outcome_heading(std::string_view code) {
+    struct Heading {
+        std::string_view code, text;
+    };
+    static constexpr Heading kHeadings[] = {
+        {"SOLVED", "Answer"},
+        {"NO_SOLUTION", "No admissible answer"},
+        {"UNRECOGNIZED_FORMAT", "Not understood"},
+        {"AMBIGUOUS", "More than one reading"},
+        {"OUT_OF_SCOPE", "Outside this model"},
+        {"MISSING_INPUT", "A value is missing"},
+        {"INVALID_INPUT", "An input cannot be used"},
+    };
+    for (const Heading& h : kHeadings)
+        if (h.code == code) return h.text;
+    return "Not computed";
+}
+
+std::string cut_display(std::string_view display) {
+    std::size_t characters = 0, i = 0;
+    while (i < display.size()) {
+        if (characters == 1500) return std::string(display.substr(0, i)) + " …";
+        const unsigned char lead = static_cast<unsigned char>(display[i]);
+        i += lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        ++characters;
+    }
+    return std::string(display);
+}
+
+}  // namespace ov::window

@@ -1,0 +1,109 @@
+// The top row: the program's name (home), the ask box and its button, the theme switch and About.
+#include <imgui_internal.h>
+#include <imgui_stdlib.h>
+
+#include <algorithm>
+
+#include "shell/catalogue/catalogue.h"
+#include "shell/names/program_names.h"
+#include "text/unicode_text.h"
+#include "ui/item_rects.h"
+#include "window/frame.h"
+
+namespace ov::window {
+namespace {
+
+constexpr const char* kAskHint =
+    "Ask in words, e.g. A 3 kg object moves at 4 m/s. What is its kinetic energy?";
+
+bool frameless_button(Frame& frame, const char* text, ImFont* font, ImU32 colour) {
+    ImGui::PushFont(font);
+    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0, 0, 0, 0));
+    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0, 0, 0, 0));
+    ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4(0, 0, 0, 0));
+    ImGui::PushStyleColor(ImGuiCol_Text, ImGui::ColorConvertU32ToFloat4(colour));
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 0.0f);
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(0, ImGui::GetStyle().FramePadding.y));
+    const bool clicked = ImGui::Button(text);
+    ImGui::PopStyleVar(2);
+    ImGui::PopStyleColor(4);
+    ImGui::PopFont();
+    (void)frame;
+    return clicked;
+}
+
+// The About button at the far right and the theme switch left of it.
+void theme_and_about(Frame& frame, float row_right) {
+    App& app = frame.app;
+    const char* theme_text = app.dark ? "\xe2\x98\x80 Light" : "\xe2\x98\xbe Dark";
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float about_w = ImGui::CalcTextSize("About").x + style.FramePadding.x * 2;
+    const float theme_w = ImGui::CalcTextSize(theme_text).x + style.FramePadding.x * 2;
+    const float start = row_right - about_w - style.ItemSpacing.x - theme_w;
+    ImGui::SameLine(0, 0);
+    ImGui::SetCursorPosX(std::max(ImGui::GetCursorPosX(), start - ImGui::GetWindowPos().x));
+    if (ImGui::Button(theme_text)) switch_theme(app);
+    ui::note_item("theme");
+    if (ImGui::IsItemHovered()) ImGui::SetTooltip("Switch theme");
+    ImGui::SameLine();
+    if (ImGui::Button("About")) app.about_open = true;
+    ui::note_item("about");
+}
+
+}  // namespace
+
+void top_bar(Frame& frame) {
+    App& app = frame.app;
+    const float row_right = ImGui::GetCursorScreenPos().x + ImGui::GetContentRegionAvail().x;
+    if (frameless_button(frame, "Orvane", frame.fonts().get(Family::Bold, 19.0f), frame.palette.accent)) {
+        app.screen = StartScreen{};
+        app.ask_outcome.reset();
+    }
+    if (ImGui::IsItemHovered()) ImGui::SetTooltip("Home");
+    ImGui::SameLine(0, 10.0f);
+
+    const float w = ImGui::GetContentRegionAvail().x;
+    ImGui::SetNextItemWidth(std::max(w - 190.0f, 160.0f) - 70.0f);
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8, 5));
+    ImGui::InputTextWithHint("##ask", kAskHint, &app.ask_text);
+    ImGui::PopStyleVar();
+    ui::note_item("ask");
+    const bool ask_left = ImGui::IsItemDeactivated();
+    ImGui::SameLine();
+    const bool can_ask = !trim_white_space(app.ask_text).empty();
+    ImGui::BeginDisabled(!can_ask);
+    const bool ask_clicked = ImGui::Button("Ask");
+    ImGui::EndDisabled();
+    if (ask_clicked)
+        submit_question(app);
+    else if (ask_left && frame.enter_pressed())
+        submit_question(app);
+    theme_and_about(frame, row_right);
+}
+
+void about_window(Frame& frame) {
+    frame.text(shell::window_title(), {Family::Bold, 24.0f}, frame.palette.accent);
+    frame.text("Version " + std::string(shell::kProgramVersion), kBody);
+    const std::vector<shell::IndexModel>& index = shell::catalogue_index();
+    std::string counts;
+    if (index.size() == 1) {
+        counts = std::to_string(shell::capability_count(index[0])) + " capabilities in " +
+                 std::to_string(index[0].topics.size()) + " topics (model version " +
+                 index[0].version + ").";
+    } else {
+        std::size_t total = 0;
+        for (const shell::IndexModel& entry : index) total += shell::capability_count(entry);
+        counts = std::to_string(index.size()) + " models, " + std::to_string(total) + " capabilities.";
+    }
+    frame.text(counts, kBody);
+    ImGui::Dummy(ImVec2(0, 6));
+    frame.text("Everything is computed on this computer. The app makes no network connection.", kBody);
+    ImGui::Dummy(ImVec2(0, 6));
+    frame.text("Keyboard: Ctrl+K search \xc2\xb7 Enter compute \xc2\xb7 \xe2\x86\x91 \xe2\x86\x93 choose a "
+               "search result \xc2\xb7 Esc clear the search",
+               kSmall);
+    ImGui::Dummy(ImVec2(0, 6));
+    frame.text("Fonts: DejaVu (Bitstream Vera licence).", kSmall, frame.palette.muted);
+}
+
+}  // namespace ov::window

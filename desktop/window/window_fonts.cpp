@@ -1,0 +1,84 @@
+#include "window/window_fonts.h"
+
+#include <array>
+#include <memory>
+
+#include "fonts/font_faces.h"
+
+namespace ov::window {
+namespace {
+
+// Latin, Greek, combining marks, punctuation, scripts, letter-like symbols, arrows, operators,
+// and the sun and moon of the theme switch.
+const ImWchar kRanges[] = {0x0020, 0x024F, 0x0300, 0x036F, 0x0370, 0x03FF, 0x2000, 0x206F,
+                           0x2070, 0x209F, 0x2100, 0x214F, 0x2190, 0x21FF, 0x2200, 0x22FF,
+                           0x2300, 0x23FF, 0x25A0, 0x25FF, 0x2600, 0x2600, 0x263E, 0x263E,
+                           0};
+
+struct FamilyFaces {
+    Family family;
+    const char* face;
+    const char* fallback;  // merged for the characters the face lacks; null for none
+    std::initializer_list<float> sizes;
+};
+
+const FamilyFaces kFamilies[] = {
+    {Family::Proportional, "sans", nullptr, {12.0f, 13.5f, 14.0f, 14.5f, 16.0f, 20.0f}},
+    {Family::Bold, "bold", "sans", {11.5f, 14.5f, 15.0f, 17.0f, 19.0f, 22.0f, 26.0f}},
+    {Family::Monospace, "mono", "sans", {14.0f, 17.0f}},
+    {Family::Italic, "serif-it", "sans", {14.5f}},
+};
+
+ImFont* add_face(ImFontAtlas& atlas, const char* key, float size, bool merge) {
+    const shell::FontFace& face = shell::font_face(key);
+    ImFontConfig config;
+    config.FontDataOwnedByAtlas = false;  // the faces are compiled into the program
+    config.MergeMode = merge;
+    config.OversampleH = 2;
+    config.OversampleV = 1;
+    return atlas.AddFontFromMemoryTTF(const_cast<char*>(face.bytes.data()),
+                                      static_cast<int>(face.bytes.size()), size, &config, kRanges);
+}
+
+std::map<ImFontAtlas*, std::unique_ptr<WindowFonts>>& installed() {
+    static auto& fonts = *new std::map<ImFontAtlas*, std::unique_ptr<WindowFonts>>();
+    return fonts;
+}
+
+}  // namespace
+
+ImFont* WindowFonts::get(Family family, float size) const {
+    const auto& bakes = families[static_cast<int>(family)];
+    if (bakes.empty()) return ImGui::GetFont();
+    auto it = bakes.lower_bound(size - 0.01f);
+    if (it == bakes.end()) return bakes.rbegin()->second;
+    return it->second;
+}
+
+const WindowFonts& install_window_fonts(ImFontAtlas& atlas) {
+    auto fonts = std::make_unique<WindowFonts>();
+    atlas.Clear();
+    // The Body font first: ImGui's default font is the first one added.
+    ImFont* body = add_face(atlas, "sans", kBodySize, false);
+    fonts->families[static_cast<int>(Family::Proportional)][kBodySize] = body;
+    for (const FamilyFaces& family : kFamilies) {
+        for (float size : family.sizes) {
+            auto& bakes = fonts->families[static_cast<int>(family.family)];
+            if (bakes.count(size)) continue;
+            ImFont* font = add_face(atlas, family.face, size, false);
+            if (family.fallback) add_face(atlas, family.fallback, size, true);
+            bakes[size] = font;
+        }
+    }
+    ov::Checked<math::MathFonts> math_fonts = math::add_math_fonts(atlas);
+    if (math_fonts) {
+        fonts->math = math_fonts.value();
+        fonts->measurer.emplace(*fonts->math);
+    }
+    atlas.Build();
+    std::unique_ptr<WindowFonts>& slot = installed()[&atlas];
+    slot = std::move(fonts);
+    return *slot;
+}
+
+}  // namespace ov::window
