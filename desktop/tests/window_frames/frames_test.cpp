@@ -1,0 +1,139 @@
+// Whole frames of the window in a windowless ImGui context, driven with synthetic keys and clicks.
+#include <gtest/gtest.h>
+
+#include "harness/headless_window.h"
+#include "shell/search/search_model.h"
+#include "window/app_state.h"
+
+namespace ov::window {
+namespace {
+
+using testing::HeadlessGui;
+using testing::kept_workers;
+using testing::press;
+using testing::RecordedTextures;
+using testing::test_services;
+
+ImGuiID search_box_id() {
+    // The side panel's search box, as ImGui names it inside its window.
+    ImGuiWindow* side = ImGui::FindWindowByName("##side");
+    return side ? side->GetID("##search") : 0;
+}
+
+TEST(Frames, CtrlKPutsTheFocusInTheSearchBox) {
+    HeadlessGui gui;
+    std::unique_ptr<App> app = create_app(test_services(), {});
+    gui.frame(*app);
+    EXPECT_NE(ImGui::GetActiveID(), search_box_id());
+    gui.frame(*app, {press(ui::kKeyK, true)});
+    EXPECT_FALSE(app->focus_search);
+    gui.frame(*app);
+    EXPECT_EQ(ImGui::GetActiveID(), search_box_id());
+    EXPECT_TRUE(app->search_text.empty());  // no "k" typed
+}
+
+TEST(Frames, ArrowsMoveTheHighlightWithinTheHitsAndEscEmptiesTheBox) {
+    HeadlessGui gui;
+    std::unique_ptr<App> app = create_app(test_services(), {});
+    app->search_text = "settling";
+    const std::size_t hits = shell::search_model(app->search_text, 60).size();
+    ASSERT_GE(hits, 2u);
+    gui.frame(*app);
+    gui.frame(*app, {press(ui::kKeyK, true)});
+    gui.frame(*app);
+    for (std::size_t i = 0; i < hits + 3; ++i) gui.frame(*app, {press(ui::kKeyDown)});
+    EXPECT_EQ(app->selection, hits - 1);
+    gui.frame(*app, {press(ui::kKeyUp)});
+    EXPECT_EQ(app->selection, hits - 2);
+    for (std::size_t i = 0; i < hits + 3; ++i) gui.frame(*app, {press(ui::kKeyUp)});
+    EXPECT_EQ(app->selection, 0u);
+    gui.frame(*app, {press(ui::kKeyEscape)});
+    EXPECT_TRUE(app->search_text.empty());
+}
+
+TEST(Frames, EnterInTheSearchBoxOpensTheHighlightedHitAndComputes) {
+    HeadlessGui gui;
+    std::unique_ptr<App> app = create_app(test_services(), {});
+    app->search_text = "settling";
+    const std::vector<shell::SearchHit> hits = shell::search_model(app->search_text, 60);
+    ASSERT_GE(hits.size(), 2u);
+    gui.frame(*app);
+    gui.frame(*app, {press(ui::kKeyK, true)});
+    gui.frame(*app);
+    gui.frame(*app, {press(ui::kKeyDown)});
+    gui.frame(*app, {press(ui::kKeyEnter)});
+    ASSERT_NE(app->page(), nullptr);
+    EXPECT_EQ(app->page()->key, hits[1].key);
+    EXPECT_TRUE(app->page()->busy);
+    EXPECT_EQ(app->generation, 1u);
+}
+
+TEST(Frames, EnterOnAPageComputesOnceAndNotAgainWhileBusy) {
+    HeadlessGui gui;
+    std::unique_ptr<App> app = create_app(test_services(), {});
+    open_capability(*app, kModelId, "enveng_box_model", false);
+    gui.frame(*app);
+    gui.frame(*app, {press(ui::kKeyEnter), press(ui::kKeyEnter, false, true)});
+    EXPECT_EQ(app->generation, 1u);
+    EXPECT_TRUE(app->page()->busy);
+    gui.frame(*app, {press(ui::kKeyEnter, false, true)});
+    EXPECT_EQ(app->generation, 1u);
+}
+
+TEST(Frames, EnterInAFieldComputesWithTheTypedValue) {
+    HeadlessGui gui;
+    std::unique_ptr<App> app = create_app(test_services(), {});
+    gui.frame(*app);
+    open_capability(*app, kModelId, "enveng_box_model", false);
+    app->focus_input = "L";
+    gui.frame(*app);
+    gui.frame(*app);
+    ImGui::GetIO().AddInputCharacter('2');  // the focused field's text is selected: typing replaces it
+    gui.frame(*app);
+    gui.frame(*app, {press(ui::kKeyEnter)});
+    EXPECT_EQ(app->generation, 1u);
+    EXPECT_EQ(app->page()->form.rows[1].value_text, "2");
+}
+
+TEST(Frames, CopyPutsTheExactValueAndItsUnitOnTheClipboard) {
+    HeadlessGui gui;
+    RecordedTextures textures;
+    std::unique_ptr<App> app = create_app(test_services(&textures), {});
+    open_capability(*app, kModelId, "enveng_box_model", true);
+    kept_workers()[1]();  // the worked example, computed on this thread
+    gui.frame(*app);
+    ASSERT_TRUE(app->page()->outcome.has_value());
+    const shell::OutcomeValue& c = app->page()->outcome->values.at(0);
+    ASSERT_FALSE(c.unit.empty());
+    // The central panel scrolls: bring the outcome into view first.
+    ImGui::SetScrollY(ImGui::FindWindowByName("##central"), 400.0f);
+    gui.frame(*app);
+    HeadlessGui::clipboard().clear();
+    ASSERT_TRUE(gui.click(*app, "copy:" + c.name));
+    EXPECT_EQ(HeadlessGui::clipboard(), c.exact + " " + c.unit);
+    EXPECT_NE(c.exact, c.display);
+}
+
+TEST(Frames, ThePagesOfTheWindowDrawInBothThemes) {
+    HeadlessGui gui;
+    RecordedTextures textures;
+    std::unique_ptr<App> app = create_app(test_services(&textures), {{}, "light", {}});
+    gui.frame(*app);  // the start screen's overview
+    open_capability(*app, kModelId, "enveng_box_model", true);
+    kept_workers()[1]();
+    gui.frame(*app);
+    EXPECT_FALSE(app->page()->figures.empty());
+    app->ask_text = "zzqx vvwy";
+    submit_question(*app);
+    app->about_open = true;
+    gui.frame(*app);
+    ASSERT_TRUE(gui.click(*app, "theme"));
+    EXPECT_TRUE(app->dark);
+    gui.frame(*app);
+    EXPECT_TRUE(app->about_open);
+    ASSERT_TRUE(gui.click(*app, "overview"));
+    EXPECT_TRUE(std::holds_alternative<OverviewScreen>(app->screen));
+}
+
+}  // namespace
+}  // namespace ov::window
