@@ -125,7 +125,9 @@ std::optional<std::string> run_window(const shell::WindowOptions& options,
                 glfwWaitEvents();
                 settle_frames = 2;
             }
-            ImGui_ImplOpenGL3_NewFrame();
+            ImGui_ImplOpenGL3_NewFrame();  // the first one uploads the font atlas
+            // The atlas's pixels are in the OpenGL texture now: the copies in memory can go.
+            if (io.Fonts->TexPixelsAlpha8 || io.Fonts->TexPixelsRGBA32) io.Fonts->ClearTexData();
             ImGui_ImplGlfw_NewFrame();
             ImGui::NewFrame();
             ui::FramePresses presses(std::move(pending_presses));

@@ -8,12 +8,16 @@
 namespace ov::window {
 namespace {
 
-// Latin, Greek, combining marks, punctuation, scripts, letter-like symbols, arrows, operators,
-// and the sun and moon of the theme switch.
-const ImWchar kRanges[] = {0x0020, 0x024F, 0x0300, 0x036F, 0x0370, 0x03FF, 0x2000, 0x206F,
-                           0x2070, 0x209F, 0x2100, 0x214F, 0x2190, 0x21FF, 0x2200, 0x22FF,
-                           0x2300, 0x23FF, 0x25A0, 0x25FF, 0x2600, 0x2600, 0x263E, 0x263E,
-                           0};
+// Latin, combining marks, Greek, punctuation, scripts, letter-like symbols, arrows, and the sun
+// and moon of the theme switch; the proportional family adds the mathematical operators that
+// descriptions and conditions use. The atlas stays small: ImGui keeps it in memory twice, and the
+// OpenGL driver a third time.
+const ImWchar kTextRanges[] = {0x0020, 0x024F, 0x0300, 0x036F, 0x0370, 0x03FF, 0x2000, 0x206F,
+                               0x2070, 0x209F, 0x2100, 0x214F, 0x2190, 0x21FF, 0x2600, 0x2600,
+                               0x263E, 0x263E, 0};
+const ImWchar kProseRanges[] = {0x0020, 0x024F, 0x0300, 0x036F, 0x0370, 0x03FF, 0x2000, 0x206F,
+                                0x2070, 0x209F, 0x2100, 0x214F, 0x2190, 0x21FF, 0x2200, 0x22FF,
+                                0x2600, 0x2600, 0x263E, 0x263E, 0};
 
 struct FamilyFaces {
     Family family;
@@ -29,15 +33,15 @@ const FamilyFaces kFamilies[] = {
     {Family::Italic, "serif-it", "sans", {14.5f}},
 };
 
-ImFont* add_face(ImFontAtlas& atlas, const char* key, float size, bool merge) {
+ImFont* add_face(ImFontAtlas& atlas, const char* key, float size, bool merge, const ImWchar* ranges) {
     const shell::FontFace& face = shell::font_face(key);
     ImFontConfig config;
     config.FontDataOwnedByAtlas = false;  // the faces are compiled into the program
     config.MergeMode = merge;
-    config.OversampleH = 2;
+    config.OversampleH = 1;
     config.OversampleV = 1;
     return atlas.AddFontFromMemoryTTF(const_cast<char*>(face.bytes.data()),
-                                      static_cast<int>(face.bytes.size()), size, &config, kRanges);
+                                      static_cast<int>(face.bytes.size()), size, &config, ranges);
 }
 
 std::map<ImFontAtlas*, std::unique_ptr<WindowFonts>>& installed() {
@@ -58,15 +62,18 @@ ImFont* WindowFonts::get(Family family, float size) const {
 const WindowFonts& install_window_fonts(ImFontAtlas& atlas) {
     auto fonts = std::make_unique<WindowFonts>();
     atlas.Clear();
+    // A height rounded up to a power of two wastes up to half of the texture.
+    atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
     // The Body font first: ImGui's default font is the first one added.
-    ImFont* body = add_face(atlas, "sans", kBodySize, false);
+    ImFont* body = add_face(atlas, "sans", kBodySize, false, kProseRanges);
     fonts->families[static_cast<int>(Family::Proportional)][kBodySize] = body;
     for (const FamilyFaces& family : kFamilies) {
         for (float size : family.sizes) {
             auto& bakes = fonts->families[static_cast<int>(family.family)];
             if (bakes.count(size)) continue;
-            ImFont* font = add_face(atlas, family.face, size, false);
-            if (family.fallback) add_face(atlas, family.fallback, size, true);
+            const ImWchar* ranges = family.family == Family::Proportional ? kProseRanges : kTextRanges;
+            ImFont* font = add_face(atlas, family.face, size, false, ranges);
+            if (family.fallback) add_face(atlas, family.fallback, size, true, ranges);
             bakes[size] = font;
         }
     }
