@@ -5,6 +5,7 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -25,6 +26,12 @@ static_assert(ui::kKeyEnter == GLFW_KEY_ENTER && ui::kKeyKeypadEnter == GLFW_KEY
 thread_local std::string last_error;
 // The key presses since the last frame (GLFW calls back on the UI thread only).
 std::vector<ui::KeyPress> pending_presses;
+// ImGui 1.86 reads keys as held or not at the start of a frame: a key pressed and released between
+// two frames would never be seen down. Such a release waits until the frame has run.
+struct KeyRelease {
+    int key, scancode, mods;
+};
+std::vector<KeyRelease> deferred_releases;
 
 void remember_error(int, const char* description) {
     last_error = description ? description : "unknown error";
@@ -49,6 +56,12 @@ void on_key(GLFWwindow* window, int key, int scancode, int action, int mods) {
                                    action == GLFW_REPEAT});
         const bool chord = ctrl && (key == GLFW_KEY_K || key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER);
         if (chord) return;
+    }
+    if (action == GLFW_RELEASE &&
+        std::any_of(pending_presses.begin(), pending_presses.end(),
+                    [&](const ui::KeyPress& p) { return p.key == key; })) {
+        deferred_releases.push_back({key, scancode, mods});
+        return;
     }
     ImGui_ImplGlfw_KeyCallback(window, key, scancode, action, mods);
 }
@@ -134,6 +147,10 @@ std::optional<std::string> run_window(const shell::WindowOptions& options,
             pending_presses.clear();
             update(*app, std::move(presses));
             ImGui::Render();
+            for (const KeyRelease& r : deferred_releases)
+                ImGui_ImplGlfw_KeyCallback(window, r.key, r.scancode, GLFW_RELEASE, r.mods);
+            if (!deferred_releases.empty()) settle_frames = std::max(settle_frames, 1);
+            deferred_releases.clear();
             int width = 0, height = 0;
             glfwGetFramebufferSize(window, &width, &height);
             glViewport(0, 0, width, height);
