@@ -220,8 +220,13 @@ void capability_page(Frame& frame, float width) {
         return;
     }
     CapabilityPage& page = *app.page();
-    const std::optional<std::string> focus = std::move(app.focus_input);
-    app.focus_input.reset();
+    // A panel appearing in this frame cannot take a keyboard focus request yet (ImGui drops it):
+    // the request waits for the next frame.
+    std::optional<std::string> focus;
+    if (!ImGui::IsWindowAppearing()) {
+        focus = std::move(app.focus_input);
+        app.focus_input.reset();
+    }
     Choice chosen;
     if (reading_card_shown(app, page)) reading_card(frame, page, chosen);
     header_card(frame, page);

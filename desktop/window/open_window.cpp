@@ -125,7 +125,11 @@ std::optional<std::string> run_window(const shell::WindowOptions& options,
         services.toolkit_dark = true;
         std::unique_ptr<App> app = create_app(std::move(services), std::move(launch));
 
-        int settle_frames = 3;  // ImGui lays out auto-sized panels over a couple of frames
+        // ImGui settles over a few frames after anything changes (a window that appears is measured
+        // in a hidden frame first, a focus request lands a frame later): a few frames follow every
+        // event before the loop waits again.
+        constexpr int kSettleFrames = 5;
+        int settle_frames = kSettleFrames;
         while (!glfwWindowShouldClose(window)) {
             if (settle_frames > 0) {
                 glfwPollEvents();
@@ -136,7 +140,7 @@ std::optional<std::string> run_window(const shell::WindowOptions& options,
                 glfwWaitEventsTimeout(0.5);  // the text cursor blinks
             } else {
                 glfwWaitEvents();
-                settle_frames = 2;
+                settle_frames = kSettleFrames;
             }
             ImGui_ImplOpenGL3_NewFrame();  // the first one uploads the font atlas
             // The atlas's pixels are in the OpenGL texture now: the copies in memory can go.

@@ -83,7 +83,7 @@ TEST(Frames, EnterOnAPageComputesOnceAndNotAgainWhileBusy) {
 TEST(Frames, EnterInAFieldComputesWithTheTypedValue) {
     HeadlessGui gui;
     std::unique_ptr<App> app = create_app(test_services(), {});
-    gui.frame(*app);
+    // Asked for before the window's first frame, as a question on the command line does.
     open_capability(*app, kModelId, "enveng_box_model", false);
     app->focus_input = "L";
     gui.frame(*app);
