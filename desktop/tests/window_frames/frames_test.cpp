@@ -86,8 +86,10 @@ TEST(Frames, EnterInAFieldComputesWithTheTypedValue) {
     // Asked for before the window's first frame, as a question on the command line does.
     open_capability(*app, kModelId, "enveng_box_model", false);
     app->focus_input = "L";
-    gui.frame(*app);
-    gui.frame(*app);
+    gui.frame(*app);  // the panels appear
+    gui.frame(*app);  // the page asks for the focus
+    gui.frame(*app);  // the field takes it
+    EXPECT_FALSE(app->focus_input.has_value());
     ImGui::GetIO().AddInputCharacter('2');  // the focused field's text is selected: typing replaces it
     gui.frame(*app);
     gui.frame(*app, {press(ui::kKeyEnter)});
