@@ -12,6 +12,7 @@
 #include "shell/compute/compute_job.h"
 #include "window/app_state.h"
 #include "window/frame_update.h"
+#include "window/window_fonts.h"
 
 namespace {
 
@@ -73,6 +74,15 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Of that start, the font atlas: the text faces at the window's sizes and the math faces.
+void BM_WindowFonts(benchmark::State& state) {
+    for (auto _ : state) {
+        Gui gui;
+        benchmark::DoNotOptimize(&window::install_window_fonts(*ImGui::GetIO().Fonts));
+    }
+}
+BENCHMARK(BM_WindowFonts)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The first capability of the catalogue whose worked example gives the most figures (an answer
 // has four at most).

@@ -8,16 +8,17 @@
 namespace ov::window {
 namespace {
 
-// Latin, combining marks, Greek, punctuation, scripts, letter-like symbols, arrows, and the sun
-// and moon of the theme switch; the proportional family adds the mathematical operators that
-// descriptions and conditions use. The atlas stays small: ImGui keeps it in memory twice, and the
-// OpenGL driver a third time.
-const ImWchar kTextRanges[] = {0x0020, 0x024F, 0x0300, 0x036F, 0x0370, 0x03FF, 0x2000, 0x206F,
-                               0x2070, 0x209F, 0x2100, 0x214F, 0x2190, 0x21FF, 0x2600, 0x2600,
-                               0x263E, 0x263E, 0};
-const ImWchar kProseRanges[] = {0x0020, 0x024F, 0x0300, 0x036F, 0x0370, 0x03FF, 0x2000, 0x206F,
-                                0x2070, 0x209F, 0x2100, 0x214F, 0x2190, 0x21FF, 0x2200, 0x22FF,
-                                0x2600, 0x2600, 0x263E, 0x263E, 0};
+// Latin with its first extension, combining marks, Greek, punctuation, scripts, letter-like
+// symbols, the four arrows, and the sun and moon of the theme switch; the proportional family adds
+// the few operators that descriptions and conditions use. The atlas is built at every start and
+// its cost grows with every glyph, so it holds only these.
+#define OV_TEXT_RANGES                                                                            \
+    0x0020, 0x017F, 0x0300, 0x030F, 0x0370, 0x03FF, 0x2000, 0x206F, 0x2070, 0x209F, 0x2100,    \
+        0x214F, 0x2190, 0x2193, 0x2600, 0x2600, 0x263E, 0x263E
+const ImWchar kTextRanges[] = {OV_TEXT_RANGES, 0};
+const ImWchar kProseRanges[] = {OV_TEXT_RANGES, 0x2200, 0x221E, 0x2227, 0x222B, 0x2248, 0x2248,
+                                0x2260, 0x2265, 0x22C5, 0x22C5, 0};
+#undef OV_TEXT_RANGES
 
 struct FamilyFaces {
     Family family;
@@ -27,8 +28,8 @@ struct FamilyFaces {
 };
 
 const FamilyFaces kFamilies[] = {
-    {Family::Proportional, "sans", nullptr, {12.0f, 13.5f, 14.0f, 14.5f, 16.0f, 20.0f}},
-    {Family::Bold, "bold", "sans", {11.5f, 14.5f, 15.0f, 17.0f, 19.0f, 22.0f, 26.0f}},
+    {Family::Proportional, "sans", nullptr, {12.0f, 13.5f, 14.0f, 14.5f, 16.0f}},
+    {Family::Bold, "bold", "sans", {11.5f, 14.5f, 15.0f, 17.0f, 19.0f, 26.0f}},
     {Family::Monospace, "mono", "sans", {14.0f, 17.0f}},
     {Family::Italic, "serif-it", "sans", {14.5f}},
 };
