@@ -13,7 +13,7 @@ struct OpenCard {
     ImVec2 outer_min;
     float outer_width;
     ImDrawListSplitter* splitter;
-    float work_max_x;     // the enclosing area's right edges, given back at the end
+    float work_max_x;  // the enclosing area's right edges, given back at the end
     float content_max_x;
 };
 

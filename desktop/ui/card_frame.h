@@ -3,7 +3,8 @@
 // the content is drawn first on a channel of its own and the frame painted behind it afterwards.
 // Cards nest.
 //
-//   ui::begin_card({.fill = surface, .stroke = border, .stroke_width = 1, .margin = {16, 16, 16, 16},
+//   ui::begin_card({.fill = surface, .stroke = border, .stroke_width = 1, .margin = {16, 16, 16,
+//   16},
 //                   .rounding = 10});
 //   ... widgets ...
 //   ui::end_card();

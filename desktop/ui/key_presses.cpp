@@ -9,9 +9,12 @@ bool matches(const KeyPress& press, int key, Chord chord) {
     const int pressed = press.key == kKeyKeypadEnter ? kKeyEnter : press.key;
     if (pressed != key) return false;
     switch (chord) {
-        case Chord::Ctrl: return press.ctrl;
-        case Chord::NoCtrl: return !press.ctrl;
-        case Chord::Any: break;
+        case Chord::Ctrl:
+            return press.ctrl;
+        case Chord::NoCtrl:
+            return !press.ctrl;
+        case Chord::Any:
+            break;
     }
     return true;
 }
@@ -19,8 +22,9 @@ bool matches(const KeyPress& press, int key, Chord chord) {
 }  // namespace
 
 std::size_t FramePresses::count(int key, Chord chord) const {
-    return static_cast<std::size_t>(std::count_if(
-        presses_.begin(), presses_.end(), [&](const KeyPress& p) { return matches(p, key, chord); }));
+    return static_cast<std::size_t>(
+        std::count_if(presses_.begin(), presses_.end(),
+                      [&](const KeyPress& p) { return matches(p, key, chord); }));
 }
 
 std::size_t FramePresses::take(int key, Chord chord) {

@@ -32,7 +32,9 @@ float size_of(const TextRun& run) {
 
 float width_of(const TextRun& run, std::string_view text) {
     if (text.empty()) return 0;
-    return font_of(run)->CalcTextSizeA(size_of(run), FLT_MAX, 0, text.data(), text.data() + text.size()).x;
+    return font_of(run)
+        ->CalcTextSizeA(size_of(run), FLT_MAX, 0, text.data(), text.data() + text.size())
+        .x;
 }
 
 // Words with the spaces that follow them; a line break is a word of its own.
@@ -98,7 +100,8 @@ ImVec2 measure_rich_text(const std::vector<TextRun>& runs, float wrap_width) {
     return size_of_lines(lay_out(runs, wrap_width));
 }
 
-RichTextResult rich_text(const std::vector<TextRun>& runs, float wrap_width, std::string_view tooltip) {
+RichTextResult rich_text(const std::vector<TextRun>& runs, float wrap_width,
+                         std::string_view tooltip) {
     const std::vector<Line> lines = lay_out(runs, wrap_width);
     const ImVec2 size = size_of_lines(lines);
     const ImVec2 origin = ImGui::GetCursorScreenPos();

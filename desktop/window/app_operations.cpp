@@ -34,7 +34,8 @@ bool blank(std::string_view text) {
 }
 
 void spawn(App& app, std::function<void()> body) {
-    shell::ThreadSpawner spawner = app.services.spawn ? app.services.spawn : &platform::spawn_detached;
+    shell::ThreadSpawner spawner =
+        app.services.spawn ? app.services.spawn : &platform::spawn_detached;
     // A thread that cannot be made is dropped silently: no message will come.
     (void)spawner(std::move(body), platform::kWorkerStackBytes);
 }
@@ -60,8 +61,9 @@ std::unique_ptr<App> create_app(WindowServices services, shell::LaunchOptions la
         const std::string& open = *launch.open;
         const std::size_t slash = open.find('/');
         const std::string_view model = std::string_view(open).substr(0, slash);
-        const std::string_view key =
-            slash == std::string::npos ? std::string_view() : std::string_view(open).substr(slash + 1);
+        const std::string_view key = slash == std::string::npos
+                                         ? std::string_view()
+                                         : std::string_view(open).substr(slash + 1);
         if (model == kModelId) {
             if (!key.empty())
                 open_capability(*app, kModelId, key, true);
@@ -140,7 +142,8 @@ void open_reading(App& app, std::string_view model, std::string_view key) {
     const shell::AskOutcome reading = *app.ask_outcome;
     const bool own = reading.reading.model_id == model && reading.reading.key == key;
     const bool opened = open_capability(app, model, key, false);
-    app.read_as = CapabilityRef{model == kModelId ? kModelId : std::string_view(), std::string(key)};
+    app.read_as =
+        CapabilityRef{model == kModelId ? kModelId : std::string_view(), std::string(key)};
     CapabilityPage* page = app.page();
     if (!opened || !page) return;
     shell::CapabilityForm& form = page->form;
@@ -157,9 +160,9 @@ void open_reading(App& app, std::string_view model, std::string_view key) {
         return nullptr;
     };
 
-    const bool any_match = std::any_of(form.rows.begin(), form.rows.end(), [&](const shell::InputRow& row) {
-        return !is_target(row) && input_for(row) != nullptr;
-    });
+    const bool any_match = std::any_of(
+        form.rows.begin(), form.rows.end(),
+        [&](const shell::InputRow& row) { return !is_target(row) && input_for(row) != nullptr; });
     if (form.rows.empty() || reading.inputs.empty() || !any_match) {
         if (!own) {
             start_compute(app);
@@ -187,7 +190,8 @@ void open_reading(App& app, std::string_view model, std::string_view key) {
         if (reading.answered) {
             start_compute(app);
         } else {
-            app.focus_input = !reading.needs.empty() ? std::optional(reading.needs.front()) : missing;
+            app.focus_input =
+                !reading.needs.empty() ? std::optional(reading.needs.front()) : missing;
         }
         return;
     }
@@ -209,7 +213,8 @@ void switch_theme(App& app) {
     const std::uint64_t generation = app.generation, serial = page->serial;
     const bool dark = app.dark;
     spawn(app, [channel, repaint, copies = std::move(copies), generation, dark, serial]() mutable {
-        channel->send(FiguresMessage{rerender_figures(std::move(copies), dark), generation, dark, serial});
+        channel->send(
+            FiguresMessage{rerender_figures(std::move(copies), dark), generation, dark, serial});
         if (repaint) repaint();
     });
 }

@@ -120,6 +120,7 @@ void drain_results(App& app);
 
 // The worker bodies.
 void warm_up();
-std::vector<shell::FigureImage> rerender_figures(std::vector<shell::FigureImage> figures, bool dark);
+std::vector<shell::FigureImage> rerender_figures(std::vector<shell::FigureImage> figures,
+                                                 bool dark);
 
 }  // namespace ov::window

@@ -25,8 +25,9 @@ void space(float height) {
 }
 
 // Links in a wrapped row after a caption.
-void link_row(Frame& frame, std::string_view caption, const std::vector<const shell::SearchHit*>& hits,
-              std::string_view page_model, Choice& chosen, std::string_view id_prefix) {
+void link_row(Frame& frame, std::string_view caption,
+              const std::vector<const shell::SearchHit*>& hits, std::string_view page_model,
+              Choice& chosen, std::string_view id_prefix) {
     ui::FlowRow row;
     ImFont* small = frame.font(kSmall);
     row.next(ui::text_width(caption, small, kSmall.size));
@@ -46,7 +47,8 @@ void no_reading_card(Frame& frame, Choice& clicked) {
     App& app = frame.app;
     card_begin(frame);
     frame.text("Not read", kBodyBold);
-    frame.text("Your question: " + std::string(trim_white_space(app.ask_text)), kItalic, frame.palette.muted);
+    frame.text("Your question: " + std::string(trim_white_space(app.ask_text)), kItalic,
+               frame.palette.muted);
     frame.text(app.no_reading->message, kBody, frame.palette.red);
     if (!app.no_reading->closest.empty()) {
         std::vector<const shell::SearchHit*> hits;
@@ -62,9 +64,9 @@ bool reading_card_shown(const App& app, const CapabilityPage& page) {
     if (app.read_as->first != model || app.read_as->second != page.key) return false;
     const shell::AskOutcome& r = *app.ask_outcome;
     if (r.reading.model_id == model && r.reading.key == page.key) return true;
-    return std::any_of(r.alternatives.begin(), r.alternatives.end(), [&](const shell::SearchHit& h) {
-        return h.model_id == model && h.key == page.key;
-    });
+    return std::any_of(
+        r.alternatives.begin(), r.alternatives.end(),
+        [&](const shell::SearchHit& h) { return h.model_id == model && h.key == page.key; });
 }
 
 void reading_card(Frame& frame, const CapabilityPage& page, Choice& chosen) {
@@ -77,7 +79,8 @@ void reading_card(Frame& frame, const CapabilityPage& page, Choice& chosen) {
                                   frame.run(page.title, kBodyBold, frame.palette.accent)};
     if (!own) runs.push_back(frame.run("  (your choice)", kSmall, frame.palette.muted));
     ui::rich_text(runs, ImGui::GetContentRegionAvail().x);
-    frame.text("Your question: " + std::string(trim_white_space(app.ask_text)), kItalic, frame.palette.muted);
+    frame.text("Your question: " + std::string(trim_white_space(app.ask_text)), kItalic,
+               frame.palette.muted);
     if (own && !r.answered && !r.message.empty()) frame.text(r.message, kBody, frame.palette.red);
     if (own && !r.inputs.empty()) {
         std::string line = "Read from the question: ";
@@ -148,7 +151,8 @@ void figure_card(Frame& frame, const PageFigure& shown) {
     } else {
         frame.text("This figure could not be drawn.", kBody, frame.palette.red);
     }
-    if (!shown.figure.caption.empty()) frame.text(shown.figure.caption, kSmall, frame.palette.muted);
+    if (!shown.figure.caption.empty())
+        frame.text(shown.figure.caption, kSmall, frame.palette.muted);
     ui::end_card();
 }
 
@@ -157,7 +161,8 @@ void figures(Frame& frame, const CapabilityPage& page) {
         label_row(frame, "Figures for these inputs");
         const std::size_t per_row = figures_per_row(ImGui::GetContentRegionAvail().x);
         for (std::size_t i = 0; i < page.figures.size(); i += per_row) {
-            if (ImGui::BeginTable(("##figures" + std::to_string(i)).c_str(), static_cast<int>(per_row))) {
+            if (ImGui::BeginTable(("##figures" + std::to_string(i)).c_str(),
+                                  static_cast<int>(per_row))) {
                 for (std::size_t j = i; j < std::min(i + per_row, page.figures.size()); ++j) {
                     ImGui::TableNextColumn();
                     figure_card(frame, page.figures[j]);

@@ -18,7 +18,8 @@ namespace {
 
 math::Rgba rgba_of(ImU32 c) {
     return {static_cast<std::uint8_t>(c & 0xff), static_cast<std::uint8_t>((c >> 8) & 0xff),
-            static_cast<std::uint8_t>((c >> 16) & 0xff), static_cast<std::uint8_t>((c >> 24) & 0xff)};
+            static_cast<std::uint8_t>((c >> 16) & 0xff),
+            static_cast<std::uint8_t>((c >> 24) & 0xff)};
 }
 
 // Takes room for the box, at most `max_width` wide, and paints it clipped to that room.
@@ -29,9 +30,11 @@ void paint_box(const math::MathBox& box, float max_width, float pad, ImU32 colou
     ImGui::ItemSize(rect.GetSize());
     if (!ImGui::ItemAdd(rect, 0)) return;
     ImDrawList* list = ImGui::GetWindowDrawList();
-    list->PushClipRect(ImVec2(rect.Min.x - 2, rect.Min.y - 2), ImVec2(rect.Max.x + 2, rect.Max.y + 2), true);
+    list->PushClipRect(ImVec2(rect.Min.x - 2, rect.Min.y - 2),
+                       ImVec2(rect.Max.x + 2, rect.Max.y + 2), true);
     math::DrawListPainter painter(*list);
-    math::paint_math(painter, {rect.Min.x, rect.Min.y + pad + box.ascent}, box.items, rgba_of(colour));
+    math::paint_math(painter, {rect.Min.x, rect.Min.y + pad + box.ascent}, box.items,
+                     rgba_of(colour));
     list->PopClipRect();
 }
 
@@ -55,11 +58,14 @@ void draw_math_tree(Frame& frame, const shell::CapData& data) {
     std::vector<ui::TextRun> runs;
     for (const shell::EqRun& eq : data.eq) {
         if (eq.style == 1)
-            runs.push_back(frame.run(eq.text, {Family::Proportional, 13.2f}, frame.palette.ink, ui::Align::Top));
+            runs.push_back(frame.run(eq.text, {Family::Proportional, 13.2f}, frame.palette.ink,
+                                     ui::Align::Top));
         else if (eq.style == 2)
-            runs.push_back(frame.run(eq.text, {Family::Proportional, 13.2f}, frame.palette.ink, ui::Align::Bottom));
+            runs.push_back(frame.run(eq.text, {Family::Proportional, 13.2f}, frame.palette.ink,
+                                     ui::Align::Bottom));
         else
-            runs.push_back(frame.run(eq.text, {Family::Proportional, 20.0f}, frame.palette.ink, ui::Align::Centre));
+            runs.push_back(frame.run(eq.text, {Family::Proportional, 20.0f}, frame.palette.ink,
+                                     ui::Align::Centre));
     }
     ui::rich_text(runs, available);
 }
@@ -72,7 +78,8 @@ void typeset_condition(Frame& frame, const JsonValue& condition, const JsonValue
         const math::Rgba ink = rgba_of(frame.palette.ink);
         const math::MathContext ctx{*fonts.measurer, ink, ink};
         const float w = std::max(ImGui::GetContentRegionAvail().x, kSmallestFitWidth);
-        const float natural = math::layout_node(ctx, *tree, {kConditionSize, kConditionSize, false}).width;
+        const float natural =
+            math::layout_node(ctx, *tree, {kConditionSize, kConditionSize, false}).width;
         const float size = condition_size(natural, w);
         paint_box(math::layout_node(ctx, *tree, {size, size, false}), w, 1.0f, frame.palette.ink);
         return;

@@ -26,7 +26,8 @@ bool is_target(const shell::CapabilityForm& form, const shell::InputRow& row) {
 }
 
 void choice_popup(shell::InputRow& row, const std::vector<std::string>& choices) {
-    if (!row.required && ImGui::Selectable(kDefault, row.value_text.empty()) && !row.value_text.empty())
+    if (!row.required && ImGui::Selectable(kDefault, row.value_text.empty()) &&
+        !row.value_text.empty())
         row.value_text.clear();
     for (const std::string& choice : choices)
         if (ImGui::Selectable(choice.c_str(), row.value_text == choice) && row.value_text != choice)
@@ -42,7 +43,9 @@ void field_editors(Frame& frame, shell::InputRow& row, std::size_t position,
     if (row.input_type == "boolean" || row.input_type == "choice") {
         const std::vector<std::string> choices =
             row.input_type == "boolean" ? std::vector<std::string>{"true", "false"} : row.choices;
-        const std::string shown = !row.value_text.empty() ? row.value_text : row.required ? kChoose : kDefault;
+        const std::string shown = !row.value_text.empty() ? row.value_text
+                                  : row.required          ? kChoose
+                                                          : kDefault;
         ImGui::SetNextItemWidth(value_width);
         if (ImGui::BeginCombo("##value", shown.c_str())) {
             choice_popup(row, choices);
@@ -80,9 +83,10 @@ void field_editors(Frame& frame, shell::InputRow& row, std::size_t position,
 }
 
 void field_caption(Frame& frame, const shell::InputRow& row) {
-    ui::rich_text({frame.run(row.symbol + "  ", kMonospace, frame.palette.accent),
-                   frame.run(row.label + (row.required ? "" : " (optional)"), kSmall, frame.palette.muted)},
-                  ImGui::GetContentRegionAvail().x);
+    ui::rich_text(
+        {frame.run(row.symbol + "  ", kMonospace, frame.palette.accent),
+         frame.run(row.label + (row.required ? "" : " (optional)"), kSmall, frame.palette.muted)},
+        ImGui::GetContentRegionAvail().x);
 }
 
 void target_picker(Frame& frame, CapabilityPage& page) {
@@ -115,9 +119,12 @@ void target_picker(Frame& frame, CapabilityPage& page) {
 void form_buttons(Frame& frame, const CapabilityPage& page, FormRequests& requests) {
     ImGui::BeginDisabled(page.busy);
     ImGui::PushFont(frame.font(kBodyBold));
-    ImGui::PushStyleColor(ImGuiCol_Button, ImGui::ColorConvertU32ToFloat4(IM_COL32(0xe0, 0x30, 0x6f, 0xff)));
-    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImGui::ColorConvertU32ToFloat4(IM_COL32(0xea, 0x4a, 0x84, 0xff)));
-    ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImGui::ColorConvertU32ToFloat4(IM_COL32(0xc8, 0x24, 0x5e, 0xff)));
+    ImGui::PushStyleColor(ImGuiCol_Button,
+                          ImGui::ColorConvertU32ToFloat4(IM_COL32(0xe0, 0x30, 0x6f, 0xff)));
+    ImGui::PushStyleColor(ImGuiCol_ButtonHovered,
+                          ImGui::ColorConvertU32ToFloat4(IM_COL32(0xea, 0x4a, 0x84, 0xff)));
+    ImGui::PushStyleColor(ImGuiCol_ButtonActive,
+                          ImGui::ColorConvertU32ToFloat4(IM_COL32(0xc8, 0x24, 0x5e, 0xff)));
     ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(1, 1, 1, 1));
     const float compute_w = std::max(110.0f, ImGui::CalcTextSize("Compute").x + 20.0f);
     if (ImGui::Button("Compute", ImVec2(compute_w, 30))) requests.compute = true;
@@ -151,7 +158,8 @@ void input_form(Frame& frame, CapabilityPage& page, const std::optional<std::str
     shell::CapabilityForm& form = page.form;
     frame.text("Compute", {Family::Bold, 17.0f});
     frame.text(form.target_mode
-                   ? "Choose the quantity to find, fill in the others (any unit of the right kind), then press Compute."
+                   ? "Choose the quantity to find, fill in the others (any unit of the right "
+                     "kind), then press Compute."
                    : "Fill in the inputs (prefilled with a worked example), then press Compute.",
                kSmall, frame.palette.muted);
     space(6);

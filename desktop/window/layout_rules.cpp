@@ -15,7 +15,8 @@ std::size_t columns(float width, float per_column) {
 
 std::string fixed(double value, int decimals) {
     char buffer[64];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     if (error != std::errc()) return "?";
     return std::string(buffer, end);
 }

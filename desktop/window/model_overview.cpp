@@ -15,7 +15,8 @@ void overview_header(Frame& frame, const shell::IndexModel& entry) {
     frame.text(entry.display, {Family::Bold, 26.0f});
     frame.text(entry.summary, kBody, frame.palette.muted);
     frame.text(std::to_string(shell::capability_count(entry)) + " capabilities in " +
-                   std::to_string(entry.topics.size()) + " topics \xc2\xb7 version " + entry.version,
+                   std::to_string(entry.topics.size()) + " topics \xc2\xb7 version " +
+                   entry.version,
                kSmall, frame.palette.accent);
 }
 

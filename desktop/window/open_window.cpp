@@ -52,9 +52,10 @@ int points(float value) {
 void on_key(GLFWwindow* window, int key, int scancode, int action, int mods) {
     const bool ctrl = (mods & GLFW_MOD_CONTROL) != 0;
     if (action == GLFW_PRESS || action == GLFW_REPEAT) {
-        pending_presses.push_back({key, ctrl, (mods & GLFW_MOD_SHIFT) != 0, (mods & GLFW_MOD_ALT) != 0,
-                                   action == GLFW_REPEAT});
-        const bool chord = ctrl && (key == GLFW_KEY_K || key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER);
+        pending_presses.push_back({key, ctrl, (mods & GLFW_MOD_SHIFT) != 0,
+                                   (mods & GLFW_MOD_ALT) != 0, action == GLFW_REPEAT});
+        const bool chord =
+            ctrl && (key == GLFW_KEY_K || key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER);
         if (chord) return;
     }
     if (action == GLFW_RELEASE &&

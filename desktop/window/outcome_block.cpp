@@ -29,7 +29,8 @@ void value_card(Frame& frame, const shell::OutcomeValue& value) {
         frame.run(" = ", {Family::Monospace, 17.0f}, p.muted),
         frame.run(cut_display(value.display), {Family::Bold, 19.0f}, p.ink),
     };
-    if (!value.unit.empty()) runs.push_back(frame.run(" " + value.unit, {Family::Proportional, 16.0f}, p.ink));
+    if (!value.unit.empty())
+        runs.push_back(frame.run(" " + value.unit, {Family::Proportional, 16.0f}, p.ink));
     const float available = ImGui::GetContentRegionAvail().x;
     const float row_right = ImGui::GetCursorScreenPos().x + available;
     ui::rich_text(runs, available - kCopyRoom, value.exact);
@@ -38,8 +39,8 @@ void value_card(Frame& frame, const shell::OutcomeValue& value) {
     const float button_w = ImGui::CalcTextSize("Copy").x + ImGui::GetStyle().FramePadding.x * 2;
     ImGui::SetCursorScreenPos(ImVec2(row_right - button_w, ImGui::GetCursorScreenPos().y));
     copy_button(value);
-    ImGui::SetCursorScreenPos(ImVec2(ImGui::GetCursorScreenPos().x,
-                                     std::max(ImGui::GetCursorScreenPos().y, text_max.y)));
+    ImGui::SetCursorScreenPos(
+        ImVec2(ImGui::GetCursorScreenPos().x, std::max(ImGui::GetCursorScreenPos().y, text_max.y)));
     if (!value.label.empty()) frame.text(value.label, kSmall, p.muted);
 }
 
@@ -47,7 +48,8 @@ void value_card(Frame& frame, const shell::OutcomeValue& value) {
 
 void outcome_block(Frame& frame, const shell::ComputeOutcome& outcome) {
     const Palette& p = frame.palette;
-    frame.text(outcome_heading(outcome.outcome), {Family::Bold, 17.0f}, outcome.solved ? p.green : p.red);
+    frame.text(outcome_heading(outcome.outcome), {Family::Bold, 17.0f},
+               outcome.solved ? p.green : p.red);
     if (!outcome.solved) {
         frame.text(outcome.message, kBody);
         return;
@@ -65,7 +67,8 @@ void outcome_block(Frame& frame, const shell::ComputeOutcome& outcome) {
             line += (i ? "; " : "") + outcome.assumptions[i];
         frame.text(line, kSmall, p.muted);
     }
-    frame.text("Computed in " + elapsed_text(outcome.elapsed_ms) + " on this computer.", kSmall, p.muted);
+    frame.text("Computed in " + elapsed_text(outcome.elapsed_ms) + " on this computer.", kSmall,
+               p.muted);
 }
 
 }  // namespace ov::window

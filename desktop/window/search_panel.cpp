@@ -43,12 +43,14 @@ void results(Frame& frame, const std::vector<shell::SearchHit>& hits) {
                         .margin = {8, 8, 5, 5},
                         .rounding = 6});
         frame.text(hits[i].title, kBody, frame.palette.ink);
-        frame.text(hits[i].model_display + " \xc2\xb7 " + hits[i].topic, kSmall, frame.palette.muted);
+        frame.text(hits[i].model_display + " \xc2\xb7 " + hits[i].topic, kSmall,
+                   frame.palette.muted);
         const ImRect rect = ui::end_card();
         ImGui::SetCursorScreenPos(top);
         if (ImGui::InvisibleButton("##hit", rect.GetSize())) clicked = i;
         ui::note_item("hit:" + std::to_string(i));
-        if (i == app.selection && hits.size() > 1) ImGui::ScrollToItem(ImGuiScrollFlags_KeepVisibleEdgeY);
+        if (i == app.selection && hits.size() > 1)
+            ImGui::ScrollToItem(ImGuiScrollFlags_KeepVisibleEdgeY);
         ImGui::PopID();
     }
     if (clicked) open_capability(app, hits[*clicked].model_id, hits[*clicked].key, true);
@@ -63,7 +65,8 @@ void catalogue_browser(Frame& frame) {
     if (!entry) return;
     std::optional<std::string> chosen;
     bool overview = false;
-    if (frame.link("overview", "Overview \xc2\xb7 " + std::to_string(shell::capability_count(*entry)) +
+    if (frame.link("overview", "Overview \xc2\xb7 " +
+                                   std::to_string(shell::capability_count(*entry)) +
                                    " capabilities"))
         overview = true;
     for (const shell::IndexTopic& topic : entry->topics) {
@@ -80,7 +83,8 @@ void catalogue_browser(Frame& frame) {
         if (open) {
             for (const shell::CapabilityTriple& cap : topic.caps) {
                 const bool selected = page && page->key == cap.key;
-                if (ImGui::Selectable((cap.title + "##" + cap.key).c_str(), selected)) chosen = cap.key;
+                if (ImGui::Selectable((cap.title + "##" + cap.key).c_str(), selected))
+                    chosen = cap.key;
                 ui::note_item("cap:" + cap.key);
                 if (selected && reveal) ImGui::SetScrollHereY(0.5f);
             }
@@ -107,7 +111,8 @@ void search_panel(Frame& frame) {
         app.focus_search = false;
     }
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8, 5));
-    const bool changed = ImGui::InputTextWithHint("##search", "Search this model  (Ctrl+K)", &app.search_text);
+    const bool changed =
+        ImGui::InputTextWithHint("##search", "Search this model  (Ctrl+K)", &app.search_text);
     ImGui::PopStyleVar();
     ui::note_item("search");
     // Enter and Esc end the editing within this frame: the box had the focus when they came.
@@ -116,7 +121,8 @@ void search_panel(Frame& frame) {
     if (changed) app.selection = 0;
     const std::vector<shell::SearchHit> hits = shell::search_model(app.search_text, 60);
     if (focused) {
-        if (frame.presses.count(ui::kKeyDown) > 0 && app.selection + 1 < hits.size()) app.selection += 1;
+        if (frame.presses.count(ui::kKeyDown) > 0 && app.selection + 1 < hits.size())
+            app.selection += 1;
         if (frame.presses.count(ui::kKeyUp) > 0 && app.selection > 0) app.selection -= 1;
         if (frame.presses.count(ui::kKeyEscape) > 0) app.search_text.clear();
     }

@@ -55,7 +55,8 @@ void theme_and_about(Frame& frame, float row_right) {
 void top_bar(Frame& frame) {
     App& app = frame.app;
     const float row_right = ImGui::GetCursorScreenPos().x + ImGui::GetContentRegionAvail().x;
-    if (frameless_button(frame, "Orvane", frame.fonts().get(Family::Bold, 19.0f), frame.palette.accent)) {
+    if (frameless_button(frame, "Orvane", frame.fonts().get(Family::Bold, 19.0f),
+                         frame.palette.accent)) {
         app.screen = StartScreen{};
         app.ask_outcome.reset();
     }
@@ -93,15 +94,19 @@ void about_window(Frame& frame) {
     } else {
         std::size_t total = 0;
         for (const shell::IndexModel& entry : index) total += shell::capability_count(entry);
-        counts = std::to_string(index.size()) + " models, " + std::to_string(total) + " capabilities.";
+        counts =
+            std::to_string(index.size()) + " models, " + std::to_string(total) + " capabilities.";
     }
     frame.text(counts, kBody);
     ImGui::Dummy(ImVec2(0, 6));
-    frame.text("Everything is computed on this computer. The app makes no network connection.", kBody);
+    frame.text("Everything is computed on this computer. The app makes no network connection.",
+               kBody);
     ImGui::Dummy(ImVec2(0, 6));
-    frame.text("Keyboard: Ctrl+K search \xc2\xb7 Enter compute \xc2\xb7 \xe2\x86\x91 \xe2\x86\x93 choose a "
-               "search result \xc2\xb7 Esc clear the search",
-               kSmall);
+    frame.text(
+        "Keyboard: Ctrl+K search \xc2\xb7 Enter compute \xc2\xb7 \xe2\x86\x91 \xe2\x86\x93 choose "
+        "a "
+        "search result \xc2\xb7 Esc clear the search",
+        kSmall);
     ImGui::Dummy(ImVec2(0, 6));
     frame.text("Fonts: DejaVu (Bitstream Vera licence).", kSmall, frame.palette.muted);
 }

@@ -12,12 +12,12 @@ namespace {
 // symbols, the four arrows, and the sun and moon of the theme switch; the proportional family adds
 // the few operators that descriptions and conditions use. The atlas is built at every start and
 // its cost grows with every glyph, so it holds only these.
-#define OV_TEXT_RANGES                                                                            \
-    0x0020, 0x017F, 0x0300, 0x030F, 0x0370, 0x03FF, 0x2000, 0x206F, 0x2070, 0x209F, 0x2100,    \
+#define OV_TEXT_RANGES                                                                      \
+    0x0020, 0x017F, 0x0300, 0x030F, 0x0370, 0x03FF, 0x2000, 0x206F, 0x2070, 0x209F, 0x2100, \
         0x214F, 0x2190, 0x2193, 0x2600, 0x2600, 0x263E, 0x263E
 const ImWchar kTextRanges[] = {OV_TEXT_RANGES, 0};
-const ImWchar kProseRanges[] = {OV_TEXT_RANGES, 0x2200, 0x221E, 0x2227, 0x222B, 0x2248, 0x2248,
-                                0x2260, 0x2265, 0x22C5, 0x22C5, 0};
+const ImWchar kProseRanges[] = {OV_TEXT_RANGES, 0x2200, 0x221E, 0x2227, 0x222B, 0x2248,
+                                0x2248,         0x2260, 0x2265, 0x22C5, 0x22C5, 0};
 #undef OV_TEXT_RANGES
 
 struct FamilyFaces {
@@ -34,7 +34,8 @@ const FamilyFaces kFamilies[] = {
     {Family::Italic, "serif-it", "sans", {14.5f}},
 };
 
-ImFont* add_face(ImFontAtlas& atlas, const char* key, float size, bool merge, const ImWchar* ranges) {
+ImFont* add_face(ImFontAtlas& atlas, const char* key, float size, bool merge,
+                 const ImWchar* ranges) {
     const shell::FontFace& face = shell::font_face(key);
     ImFontConfig config;
     config.FontDataOwnedByAtlas = false;  // the faces are compiled into the program
@@ -72,7 +73,8 @@ const WindowFonts& install_window_fonts(ImFontAtlas& atlas) {
         for (float size : family.sizes) {
             auto& bakes = fonts->families[static_cast<int>(family.family)];
             if (bakes.count(size)) continue;
-            const ImWchar* ranges = family.family == Family::Proportional ? kProseRanges : kTextRanges;
+            const ImWchar* ranges =
+                family.family == Family::Proportional ? kProseRanges : kTextRanges;
             ImFont* font = add_face(atlas, family.face, size, false, ranges);
             if (family.fallback) add_face(atlas, family.fallback, size, true, ranges);
             bakes[size] = font;

@@ -12,7 +12,8 @@ void warm_up() {
     (void)search_capabilities(enveng::loaded_model(), "energy", 1);
 }
 
-std::vector<shell::FigureImage> rerender_figures(std::vector<shell::FigureImage> figures, bool dark) {
+std::vector<shell::FigureImage> rerender_figures(std::vector<shell::FigureImage> figures,
+                                                 bool dark) {
     for (shell::FigureImage& figure : figures)
         figure.image = shell::render_figure(figure.svg, dark, shell::kRenderScale);
     return figures;

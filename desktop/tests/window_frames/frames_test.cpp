@@ -90,7 +90,8 @@ TEST(Frames, EnterInAFieldComputesWithTheTypedValue) {
     gui.frame(*app);  // the page asks for the focus
     gui.frame(*app);  // the field takes it
     EXPECT_FALSE(app->focus_input.has_value());
-    ImGui::GetIO().AddInputCharacter('2');  // the focused field's text is selected: typing replaces it
+    ImGui::GetIO().AddInputCharacter(
+        '2');  // the focused field's text is selected: typing replaces it
     gui.frame(*app);
     gui.frame(*app, {press(ui::kKeyEnter)});
     EXPECT_EQ(app->generation, 1u);

@@ -33,7 +33,8 @@ std::string read_text(const fs::path& path) {
 struct Shot {
     int width = 0, height = 0;
     std::size_t colours = 0;
-    std::size_t solved_green = 0;  // pixels in the light theme's colour of a solved answer's heading
+    std::size_t solved_green =
+        0;  // pixels in the light theme's colour of a solved answer's heading
 };
 
 Shot look_at(const fs::path& png) {
@@ -60,7 +61,8 @@ TEST(WindowSmoke, TheBoxModelPageOpensComputedInTheLightTheme) {
     ASSERT_NE(bin, nullptr);
     const fs::path artefacts = fs::path(bin).parent_path() / "test-artefacts";
     fs::create_directories(artefacts);
-    const fs::path scratch = fs::path(::testing::TempDir()) / ("orvane-smoke-" + std::to_string(getpid()));
+    const fs::path scratch =
+        fs::path(::testing::TempDir()) / ("orvane-smoke-" + std::to_string(getpid()));
     fs::remove_all(scratch);
     const fs::path run = scratch / "run", home = scratch / "home";
     fs::create_directories(run);
@@ -69,14 +71,21 @@ TEST(WindowSmoke, TheBoxModelPageOpensComputedInTheLightTheme) {
     fs::remove(png);
 
     const std::string script =
-        "cd '" + run.string() + "' || exit 1; HOME='" + home.string() + "' XDG_CONFIG_HOME='" + home.string() +
-        "' '" + std::string(bin) + "/orvane-environmental-engineering' "
+        "cd '" + run.string() + "' || exit 1; HOME='" + home.string() + "' XDG_CONFIG_HOME='" +
+        home.string() + "' '" + std::string(bin) +
+        "/orvane-environmental-engineering' "
         "--open environmental_engineering/enveng_box_model --theme light >/dev/null 2>'" +
-        (scratch / "stderr.txt").string() + "' & pid=$!; "
-        "wid=$(timeout 30 xdotool search --sync --name '^Orvane Environmental Engineering$' | head -n 1); "
+        (scratch / "stderr.txt").string() +
+        "' & pid=$!; "
+        "wid=$(timeout 30 xdotool search --sync --name '^Orvane Environmental Engineering$' | head "
+        "-n 1); "
         "sleep 4; "
-        "xdotool getwindowname \"$wid\" > '" + (scratch / "title.txt").string() + "'; "
-        "import -window root '" + png.string() + "'; "
+        "xdotool getwindowname \"$wid\" > '" +
+        (scratch / "title.txt").string() +
+        "'; "
+        "import -window root '" +
+        png.string() +
+        "'; "
         "kill $pid; wait $pid 2>/dev/null; true";
     const std::string command = "xvfb-run -a -s '-screen 0 1400x900x24' bash -c \"" + [&] {
         std::string escaped;

@@ -31,11 +31,35 @@ TEST(CreateApp, TheCommandLineOpensWhatItNames) {
     const Case cases[] = {
         {"environmental_engineering", {}, {}, true, Shown::Overview, "", true, 0, false},
         {"environmental_engineering/", {}, {}, true, Shown::Overview, "", true, 0, false},
-        {"environmental_engineering/enveng_box_model", {}, {}, true, Shown::Page, "enveng_box_model", true, 1, false},
-        {"environmental_engineering/enveng_no_such_key", {}, {}, true, Shown::Start, "", true, 0, false},
+        {"environmental_engineering/enveng_box_model",
+         {},
+         {},
+         true,
+         Shown::Page,
+         "enveng_box_model",
+         true,
+         1,
+         false},
+        {"environmental_engineering/enveng_no_such_key",
+         {},
+         {},
+         true,
+         Shown::Start,
+         "",
+         true,
+         0,
+         false},
         {"other_model/enveng_box_model", {}, {}, true, Shown::Start, "", true, 0, false},
         {"Environmental_Engineering", {}, {}, true, Shown::Start, "", true, 0, false},
-        {"environmental_engineering/enveng_box_model", {}, "zzqx vvwy", true, Shown::Start, "", true, 0, true},
+        {"environmental_engineering/enveng_box_model",
+         {},
+         "zzqx vvwy",
+         true,
+         Shown::Start,
+         "",
+         true,
+         0,
+         true},
         {{}, {}, "   ", true, Shown::Start, "", true, 0, false},
         {{}, "light", {}, true, Shown::Start, "", false, 0, false},
         {{}, "dark", {}, false, Shown::Start, "", true, 0, false},
@@ -44,7 +68,8 @@ TEST(CreateApp, TheCommandLineOpensWhatItNames) {
         {{}, "light ", {}, true, Shown::Start, "", true, 0, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.open.value_or("-") + " | " + c.theme.value_or("-") + " | " + c.ask.value_or("-"));
+        SCOPED_TRACE(c.open.value_or("-") + " | " + c.theme.value_or("-") + " | " +
+                     c.ask.value_or("-"));
         WindowServices services = test_services();
         services.toolkit_dark = c.toolkit_dark;
         std::unique_ptr<App> app = create_app(services, {c.open, c.theme, c.ask});
@@ -67,9 +92,12 @@ TEST(CreateApp, TheCommandLineOpensWhatItNames) {
 }
 
 TEST(CreateApp, AWorkedExampleQuestionOpensItsPageWithTheReadValuesAndComputes) {
-    std::unique_ptr<App> app = create_app(
-        test_services(), {{}, {}, "Air basin box model: q = 4 ug/(m^2*s), L = 15000 m, u = 3 m/s, Hm = 600 m, "
-                                  "Cb = 20 ug/m^3, C0 = 20 ug/m^3, t = 2 h"});
+    std::unique_ptr<App> app =
+        create_app(test_services(),
+                   {{},
+                    {},
+                    "Air basin box model: q = 4 ug/(m^2*s), L = 15000 m, u = 3 m/s, Hm = 600 m, "
+                    "Cb = 20 ug/m^3, C0 = 20 ug/m^3, t = 2 h"});
     ASSERT_NE(app->page(), nullptr);
     EXPECT_EQ(app->page()->key, "enveng_box_model");
     ASSERT_TRUE(app->ask_outcome.has_value());

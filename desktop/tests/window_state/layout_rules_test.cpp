@@ -1,4 +1,6 @@
 // The window's layout arithmetic, fixed wordings, theme colours and formula fitting.
+#include "window/layout_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 #include "json/json_read.h"
 #include "json/json_write.h"
 #include "window/formula_lines.h"
-#include "window/layout_rules.h"
 #include "window/other_readings.h"
 #include "window/theme.h"
 
@@ -19,9 +20,9 @@ TEST(LayoutRules, ColumnsAndWidths) {
         std::size_t form, figures, overview;
     };
     const Case cases[] = {
-        {329, 1, 1, 1},  {330, 1, 1, 1},   {660, 2, 1, 1},   {700, 2, 1, 1},  {719, 2, 1, 1},
-        {720, 2, 1, 2},  {899, 2, 1, 2},   {900, 2, 2, 2},   {990, 3, 2, 2},  {1080, 3, 2, 3},
-        {5000, 3, 2, 3}, {-10, 1, 1, 1},   {NAN, 1, 1, 1},
+        {329, 1, 1, 1},  {330, 1, 1, 1}, {660, 2, 1, 1}, {700, 2, 1, 1}, {719, 2, 1, 1},
+        {720, 2, 1, 2},  {899, 2, 1, 2}, {900, 2, 2, 2}, {990, 3, 2, 2}, {1080, 3, 2, 3},
+        {5000, 3, 2, 3}, {-10, 1, 1, 1}, {NAN, 1, 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
@@ -34,7 +35,8 @@ TEST(LayoutRules, ColumnsAndWidths) {
         const char* hint;
         float width;
     };
-    const Field fields[] = {{300, "m", 196}, {300, "1", 292}, {300, "", 292}, {100, "m", 60}, {60, "", 60}};
+    const Field fields[] = {
+        {300, "m", 196}, {300, "1", 292}, {300, "", 292}, {100, "m", 60}, {60, "", 60}};
     for (const Field& f : fields) {
         SCOPED_TRACE(f.hint);
         EXPECT_EQ(value_field_width(f.cell, f.hint), f.width);
@@ -53,8 +55,8 @@ TEST(LayoutRules, TimesHeadingsAndLongValues) {
         double ms;
         const char* text;
     };
-    const Time times[] = {{0.456, "0.46 ms"}, {12.34, "12.3 ms"}, {250.6, "251 ms"}, {0.0, "0.00 ms"},
-                          {99.96, "100.0 ms"}, {100.0, "100 ms"}};
+    const Time times[] = {{0.456, "0.46 ms"}, {12.34, "12.3 ms"},  {250.6, "251 ms"},
+                          {0.0, "0.00 ms"},   {99.96, "100.0 ms"}, {100.0, "100 ms"}};
     for (const Time& t : times) EXPECT_EQ(elapsed_text(t.ms), t.text);
     struct Heading {
         const char* code;
@@ -84,8 +86,10 @@ TEST(Theme, PalettesAndTheAccentAtAFactor) {
     EXPECT_EQ(palette_for(false).accent, IM_COL32(0xe0, 0x30, 0x6f, 0xff));
     EXPECT_EQ(palette_for(true).backdrop, IM_COL32(0x12, 0x11, 0x17, 0xff));
     EXPECT_EQ(palette_for(false).surface_alt, IM_COL32(0xfa, 0xf9, 0xfc, 0xff));
-    EXPECT_EQ(accent_at_factor(palette_for(true).accent, 0.45f), (std::array<std::uint8_t, 4>{115, 41, 66, 115}));
-    EXPECT_EQ(accent_at_factor(palette_for(false).accent, 0.25f), (std::array<std::uint8_t, 4>{56, 12, 28, 64}));
+    EXPECT_EQ(accent_at_factor(palette_for(true).accent, 0.45f),
+              (std::array<std::uint8_t, 4>{115, 41, 66, 115}));
+    EXPECT_EQ(accent_at_factor(palette_for(false).accent, 0.25f),
+              (std::array<std::uint8_t, 4>{56, 12, 28, 64}));
     // Both themes carry the same text styles; switching back gives the same visuals again.
     const ImGuiStyle dark = theme_style(true), light = theme_style(false);
     EXPECT_EQ(dark.ItemSpacing.x, 8.0f);
@@ -103,7 +107,8 @@ shell::SearchHit hit(std::string_view model, const char* key) {
 TEST(OtherReadings, TheWalkLeavesOutOneCapability) {
     const std::string_view other_model = "other_model";
     const shell::SearchHit own = hit("m", "a");
-    const std::vector<shell::SearchHit> rivals = {hit("m", "a"), hit(other_model, "a"), hit("m", "b")};
+    const std::vector<shell::SearchHit> rivals = {hit("m", "a"), hit(other_model, "a"),
+                                                  hit("m", "b")};
     struct Case {
         const char* name;
         const char* left_out;
@@ -118,8 +123,9 @@ TEST(OtherReadings, TheWalkLeavesOutOneCapability) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        OtherReadings walk{&own, c.with_rivals ? std::span(rivals) : std::span<const shell::SearchHit>(), "m",
-                           c.left_out};
+        OtherReadings walk{&own,
+                           c.with_rivals ? std::span(rivals) : std::span<const shell::SearchHit>(),
+                           "m", c.left_out};
         std::vector<std::string> yielded;
         while (const shell::SearchHit* h = next_other_reading(walk))
             yielded.push_back(std::string(h->model_id) + "/" + h->key);
@@ -145,14 +151,21 @@ float fake_width(const JsonValue& node, float size) {
 
 std::string lines_text(const std::vector<FormulaLine>& lines) {
     std::string out;
-    for (const FormulaLine& line : lines) out += write_json(line.tree) + " @" + std::to_string(std::lround(line.size * 100)) + "\n";
+    for (const FormulaLine& line : lines)
+        out += write_json(line.tree) + " @" + std::to_string(std::lround(line.size * 100)) + "\n";
     return out;
 }
 
 TEST(FormulaLines, WideFormulasBreakAtWideSpacesAndShrinkNoFurtherThanSevenTenths) {
     // Two equations separated by a comma and a space of one em, as in the box model.
-    const JsonValue two = read_json(R"(["g",[["i","a"],["o","="],["i","b"],["o",","],["s",1],["i","c"],["o","="],["i","d"]]])").value();
-    const JsonValue long_one = read_json(R"(["g",[["i","a"],["i","b"],["i","c"],["i","d"],["i","e"],["i","f"],["i","g"],["i","h"],["i","i"],["i","j"],["i","k"],["i","l"]]])").value();
+    const JsonValue two =
+        read_json(
+            R"(["g",[["i","a"],["o","="],["i","b"],["o",","],["s",1],["i","c"],["o","="],["i","d"]]])")
+            .value();
+    const JsonValue long_one =
+        read_json(
+            R"(["g",[["i","a"],["i","b"],["i","c"],["i","d"],["i","e"],["i","f"],["i","g"],["i","h"],["i","i"],["i","j"],["i","k"],["i","l"]]])")
+            .value();
     struct Case {
         const char* name;
         const JsonValue* tree;
@@ -162,14 +175,18 @@ TEST(FormulaLines, WideFormulasBreakAtWideSpacesAndShrinkNoFurtherThanSevenTenth
     const Case cases[] = {
         {"fits whole", &two, 200, write_json(two) + " @2100\n"},
         {"breaks at the space, the comma ending the first line", &two, 60,
-         R"(["g",[["i","a"],["o","="],["i","b"],["o",","]]] @2100)" "\n"
-         R"(["g",[["i","c"],["o","="],["i","d"]]] @2100)" "\n"},
+         R"(["g",[["i","a"],["o","="],["i","b"],["o",","]]] @2100)"
+         "\n"
+         R"(["g",[["i","c"],["o","="],["i","d"]]] @2100)"
+         "\n"},
         {"no wide space: one line, smaller", &long_one, 90, write_json(long_one) + " @1575\n"},
         {"never below 0.7", &long_one, 84, write_json(long_one) + " @1470\n"},
         {"a box narrower than 80 fits into 80", &long_one, 10, write_json(long_one) + " @1470\n"},
         {"a narrow box: each piece on a line of its own, shrunk", &two, 10,
-         R"(["g",[["i","a"],["o","="],["i","b"],["o",","]]] @2100)" "\n"
-         R"(["g",[["i","c"],["o","="],["i","d"]]] @2100)" "\n"},
+         R"(["g",[["i","a"],["o","="],["i","b"],["o",","]]] @2100)"
+         "\n"
+         R"(["g",[["i","c"],["o","="],["i","d"]]] @2100)"
+         "\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

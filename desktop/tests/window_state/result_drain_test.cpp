@@ -19,7 +19,8 @@ shell::ComputeOutcome solved(std::string name) {
     return outcome;
 }
 
-std::vector<shell::FigureImage> figures(std::initializer_list<const char*> slugs, bool with_pixels = true) {
+std::vector<shell::FigureImage> figures(std::initializer_list<const char*> slugs,
+                                        bool with_pixels = true) {
     std::vector<shell::FigureImage> list;
     for (const char* slug : slugs) {
         shell::FigureImage figure{slug, "t", "c", "<svg/>", nullptr};
@@ -108,7 +109,8 @@ TEST(ResultDrain, MessagesWaitingTogetherApplyInOrderAndAFigureWithoutPixelsHasN
     app->channel->send(FiguresMessage{figures({"early"}), app->generation, true, page.serial});
     std::vector<shell::FigureImage> three = figures({"a", "b", "c"});
     three[1].image.reset();
-    app->channel->send(DoneMessage{solved("x"), std::move(three), app->generation, false, page.serial});
+    app->channel->send(
+        DoneMessage{solved("x"), std::move(three), app->generation, false, page.serial});
     drain_results(*app);
     ASSERT_EQ(page.figures.size(), 3u);
     EXPECT_EQ(page.figures[0].figure.slug, "a");
@@ -144,7 +146,8 @@ TEST(ThemeSwitch, FiguresAreRedrawnOnlyWhenTheyShowTheOtherTheme) {
     RecordedTextures textures;
     std::unique_ptr<App> app = app_on_box_model(textures, true);  // dark
     CapabilityPage& page = *app->page();
-    app->channel->send(DoneMessage{solved("x"), figures({"a"}), app->generation, true, page.serial});
+    app->channel->send(
+        DoneMessage{solved("x"), figures({"a"}), app->generation, true, page.serial});
     drain_results(*app);
     const std::size_t before = kept_workers().size();
 
@@ -173,7 +176,8 @@ TEST(ThemeSwitch, AComputeBeforeTheRedrawArrivesDropsTheRedraw) {
     RecordedTextures textures;
     std::unique_ptr<App> app = app_on_box_model(textures, true);
     CapabilityPage& page = *app->page();
-    app->channel->send(DoneMessage{solved("x"), figures({"a"}), app->generation, true, page.serial});
+    app->channel->send(
+        DoneMessage{solved("x"), figures({"a"}), app->generation, true, page.serial});
     drain_results(*app);
     switch_theme(*app);
     std::function<void()> redraw = kept_workers().back();

@@ -21,10 +21,17 @@ TEST(Shortcuts, EnterComputesAtMostOnceAFrameAndNeverWhileBusyFromAHeldKey) {
         bool focus_search;
     };
     const ui::KeyPress enter = press(ui::kKeyEnter), held = press(ui::kKeyEnter, false, true);
-    const ui::KeyPress ctrl_enter = press(ui::kKeyEnter, true), ctrl_held = press(ui::kKeyEnter, true, true);
+    const ui::KeyPress ctrl_enter = press(ui::kKeyEnter, true),
+                       ctrl_held = press(ui::kKeyEnter, true, true);
     const Case cases[] = {
         {"Enter on a page", true, false, false, {enter}, 1, false},
-        {"a held Enter: many presses, one computation", true, false, false, {enter, held, held, held}, 1, false},
+        {"a held Enter: many presses, one computation",
+         true,
+         false,
+         false,
+         {enter, held, held, held},
+         1,
+         false},
         {"a held Enter while busy", true, true, false, {held, held}, 0, false},
         {"Enter while a field has the focus", true, false, true, {enter}, 0, false},
         {"Enter on the overview", false, false, false, {enter}, 0, false},
