@@ -94,21 +94,9 @@ ImVec2 size_of_lines(const std::vector<Line>& lines) {
     return size;
 }
 
-}  // namespace
-
-ImVec2 measure_rich_text(const std::vector<TextRun>& runs, float wrap_width) {
-    return size_of_lines(lay_out(runs, wrap_width));
-}
-
-RichTextResult rich_text(const std::vector<TextRun>& runs, float wrap_width,
-                         std::string_view tooltip) {
-    const std::vector<Line> lines = lay_out(runs, wrap_width);
-    const ImVec2 size = size_of_lines(lines);
-    const ImVec2 origin = ImGui::GetCursorScreenPos();
-    const ImRect rect(origin, ImVec2(origin.x + size.x, origin.y + size.y));
-    ImGui::ItemSize(size);
-    RichTextResult result{rect.Min, rect.Max, false};
-    if (!ImGui::ItemAdd(rect, 0)) return result;
+// Paints laid-out lines from `origin`; with an underline colour, each line is underlined.
+void paint_lines(const std::vector<Line>& lines, const std::vector<TextRun>& runs, ImVec2 origin,
+                 ImU32 underline) {
     ImDrawList* list = ImGui::GetWindowDrawList();
     const ImU32 default_colour = ImGui::GetColorU32(ImGuiCol_Text);
     float y = origin.y;
@@ -124,7 +112,27 @@ RichTextResult rich_text(const std::vector<TextRun>& runs, float wrap_width,
                           piece.text.data() + piece.text.size());
         }
         y += line.height;
+        if (underline)
+            list->AddLine(ImVec2(origin.x, y), ImVec2(origin.x + line.width, y), underline, 1.0f);
     }
+}
+
+}  // namespace
+
+ImVec2 measure_rich_text(const std::vector<TextRun>& runs, float wrap_width) {
+    return size_of_lines(lay_out(runs, wrap_width));
+}
+
+RichTextResult rich_text(const std::vector<TextRun>& runs, float wrap_width,
+                         std::string_view tooltip) {
+    const std::vector<Line> lines = lay_out(runs, wrap_width);
+    const ImVec2 size = size_of_lines(lines);
+    const ImVec2 origin = ImGui::GetCursorScreenPos();
+    const ImRect rect(origin, ImVec2(origin.x + size.x, origin.y + size.y));
+    ImGui::ItemSize(size);
+    RichTextResult result{rect.Min, rect.Max, false};
+    if (!ImGui::ItemAdd(rect, 0)) return result;
+    paint_lines(lines, runs, origin, 0);
     result.hovered = ImGui::IsItemHovered();
     if (result.hovered && !tooltip.empty())
         ImGui::SetTooltip("%.*s", static_cast<int>(tooltip.size()), tooltip.data());
@@ -142,22 +150,19 @@ float text_width(std::string_view text, ImFont* font, float size) {
 }
 
 bool link(std::string_view id, std::string_view text, ImFont* font, float size, ImU32 colour) {
-    ImFont* f = font ? font : ImGui::GetFont();
-    const float s = size > 0 ? size : ImGui::GetFontSize();
-    const ImVec2 extent = f->CalcTextSizeA(s, FLT_MAX, 0, text.data(), text.data() + text.size());
+    // A link longer than the room left wraps like any label.
+    const std::vector<TextRun> runs{{std::string(text), font, size, colour, Align::Bottom}};
+    const std::vector<Line> lines = lay_out(runs, ImGui::GetContentRegionAvail().x);
+    const ImVec2 extent = size_of_lines(lines);
     const ImVec2 origin = ImGui::GetCursorScreenPos();
-    const ImRect rect(origin, ImVec2(origin.x + extent.x, origin.y + s));
+    const ImRect rect(origin, ImVec2(origin.x + extent.x, origin.y + extent.y));
     ImGui::ItemSize(rect.GetSize());
     const ImGuiID gui_id = ImGui::GetID(id.data(), id.data() + id.size());
     if (!ImGui::ItemAdd(rect, gui_id)) return false;
     bool hovered = false, held = false;
     const bool clicked = ImGui::ButtonBehavior(rect, gui_id, &hovered, &held);
-    ImDrawList* list = ImGui::GetWindowDrawList();
-    list->AddText(f, s, origin, colour, text.data(), text.data() + text.size());
-    if (hovered) {
-        list->AddLine(ImVec2(rect.Min.x, rect.Max.y), rect.Max, colour, 1.0f);
-        ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
-    }
+    paint_lines(lines, runs, origin, hovered ? colour : 0);
+    if (hovered) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
     note_item(id);
     return clicked;
 }
