@@ -98,6 +98,23 @@ TEST(Frames, EnterInAFieldComputesWithTheTypedValue) {
     EXPECT_EQ(app->page()->form.rows[1].value_text, "2");
 }
 
+TEST(Frames, ResetRestoresTheWorkedExampleAndComputesIt) {
+    HeadlessGui gui;
+    std::unique_ptr<App> app = create_app(test_services(), {});
+    open_capability(*app, kModelId, "enveng_box_model", false);
+    shell::CapabilityForm& form = app->page()->form;
+    const shell::CapabilityForm example = form;
+    form.rows[0].value_text = "7";
+    form.rows[0].unit_text = "g/(m^2*s)";
+    form.rows[1].value_text.clear();
+    gui.frame(*app);
+    gui.frame(*app);
+    ASSERT_TRUE(gui.click(*app, "reset"));
+    EXPECT_EQ(app->page()->form, example);
+    EXPECT_EQ(app->generation, 1u);
+    EXPECT_TRUE(app->page()->busy);
+}
+
 TEST(Frames, CopyPutsTheExactValueAndItsUnitOnTheClipboard) {
     HeadlessGui gui;
     RecordedTextures textures;
