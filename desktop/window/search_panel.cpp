@@ -19,14 +19,12 @@ namespace {
 
 constexpr float kRowTextSize = 13.5f;
 
+// The accent with every channel times 0.22 (dark) or 0.1 (light) is a premultiplied colour;
+// ImGui blends straight alpha, so the same look is the accent's own colour at that opacity.
 ImU32 selected_row_fill(const Frame& frame) {
     const float factor = frame.app.dark ? 0.22f : 0.1f;
-    ImU32 out = 0;
-    for (int i = 0; i < 4; ++i) {
-        const float channel = static_cast<float>((frame.palette.accent >> (8 * i)) & 0xff);
-        out |= static_cast<ImU32>(std::lround(channel * factor)) << (8 * i);
-    }
-    return out;
+    const ImU32 alpha = static_cast<ImU32>(std::lround(255.0f * factor));
+    return (frame.palette.accent & ~IM_COL32_A_MASK) | (alpha << IM_COL32_A_SHIFT);
 }
 
 void results(Frame& frame, const std::vector<shell::SearchHit>& hits) {
