@@ -37,12 +37,14 @@ struct WindowFonts;
 inline constexpr std::string_view kModelId = "environmental_engineering";
 
 // What the window's shell provides: the repaint request (callable from any thread), the thread
-// spawner (null: 64 MiB detached threads), the texture maker, and the toolkit's own theme.
+// spawner (null: 64 MiB detached threads), the texture maker, the toolkit's own theme, and the
+// fonts when the shell built the atlas itself (null: create_app installs them).
 struct WindowServices {
     std::function<void()> repaint;
     shell::ThreadSpawner spawn = nullptr;
     ui::TextureFactory* textures = nullptr;
     bool toolkit_dark = true;
+    const WindowFonts* fonts = nullptr;
 };
 
 // A figure as a page shows it: the figure and, when it has pixels, their texture.

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include "shell/icon/program_icon.h"
@@ -14,6 +16,7 @@
 #include "ui/texture.h"
 #include "window/app_state.h"
 #include "window/frame_update.h"
+#include "window/window_fonts.h"
 
 namespace ov::window {
 namespace {
@@ -81,10 +84,33 @@ bool any_page_busy(App& app) {
     return page && page->busy;
 }
 
+// The font atlas takes as long to build as the window system takes to open a window: it is built
+// on a thread of its own meanwhile, and joined before the first frame.
+class AtlasBuilder {
+  public:
+    AtlasBuilder()
+        : atlas_(std::make_unique<ImFontAtlas>()),
+          thread_([this] { fonts_ = &install_window_fonts(*atlas_); }) {}
+    ~AtlasBuilder() {
+        if (thread_.joinable()) thread_.join();
+    }
+    const WindowFonts* fonts() {
+        if (thread_.joinable()) thread_.join();
+        return fonts_;
+    }
+    ImFontAtlas* atlas() { return atlas_.get(); }
+
+  private:
+    std::unique_ptr<ImFontAtlas> atlas_;
+    const WindowFonts* fonts_ = nullptr;
+    std::thread thread_;
+};
+
 }  // namespace
 
 std::optional<std::string> run_window(const shell::WindowOptions& options,
                                       shell::LaunchOptions launch) {
+    AtlasBuilder atlas;
     glfwSetErrorCallback(remember_error);
     if (!glfwInit()) return take_error("the window system did not start");
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
@@ -110,7 +136,8 @@ std::optional<std::string> run_window(const shell::WindowOptions& options,
     glfwSwapInterval(1);
 
     IMGUI_CHECKVERSION();
-    ImGui::CreateContext();
+    const WindowFonts* fonts = atlas.fonts();
+    ImGui::CreateContext(atlas.atlas());
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // the program writes no file
     io.LogFilename = nullptr;
@@ -124,6 +151,7 @@ std::optional<std::string> run_window(const shell::WindowOptions& options,
         services.repaint = [] { glfwPostEmptyEvent(); };
         services.textures = &textures;
         services.toolkit_dark = true;
+        services.fonts = fonts;
         std::unique_ptr<App> app = create_app(std::move(services), std::move(launch));
 
         // ImGui settles over a few frames after anything changes (a window that appears is measured
