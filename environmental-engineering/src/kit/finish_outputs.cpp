@@ -1,5 +1,10 @@
 #include "kit/finish_outputs.h"
 
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+
 #include "py/arith.h"
 #include "py/builtins.h"
 #include "py/compare.h"
@@ -13,6 +18,23 @@ namespace enveng {
 using ov::PyKind;
 using ov::PyResult;
 using ov::PyValue;
+
+namespace {
+
+// float(format(x, ".12g")) for a finite, non-zero double: the same twelve correctly rounded
+// digits, written in scientific form and read back. Nothing if the reading fails, which twelve
+// digits of a finite double never make it do.
+std::optional<double> round_to_12_digits(double x) {
+    char text[32];
+    const auto written =
+        std::to_chars(text, text + sizeof text, x, std::chars_format::scientific, 11);
+    double rounded = 0.0;
+    const auto read = std::from_chars(text, written.ptr, rounded);
+    if (read.ec != std::errc() || read.ptr != written.ptr) return std::nullopt;
+    return rounded;
+}
+
+}  // namespace
 
 PyResult normalise_output_value(const PyValue& value) {
     switch (value.kind()) {
@@ -32,6 +54,15 @@ PyResult normalise_output_value(const PyValue& value) {
                 normalised.push_back(std::move(n));
             }
             return ov::new_list(std::move(normalised));
+        }
+        case PyKind::Float: {
+            // The rules below for the commonest output, without building the texts.
+            const double x = value.as_float();
+            if (x == 0.0) return ov::new_float(0.0);
+            if (!std::isfinite(x)) return value;
+            if (const std::optional<double> rounded = round_to_12_digits(x))
+                return ov::py_add(ov::new_float(*rounded), ov::new_float(0.0));
+            break;
         }
         default:
             break;
@@ -58,10 +89,25 @@ PyResult finish_outputs(const PyValue& result) {
 }
 
 PyResult finish_outputs(std::initializer_list<std::pair<std::string_view, PyValue>> outputs) {
-    ov::PyPairs pairs;
-    pairs.reserve(outputs.size());
-    for (const auto& [symbol, value] : outputs) pairs.emplace_back(ov::new_str(symbol), value);
-    return finish_outputs(ov::new_dict(std::move(pairs)));
+    // The finished dict built at once, as the dict of the outputs would give it when no symbol
+    // repeats (a repeated one takes the general road, which merges them as a dict does).
+    for (auto a = outputs.begin(); a != outputs.end(); ++a) {
+        for (auto b = outputs.begin(); b != a; ++b) {
+            if (a->first == b->first) {
+                ov::PyPairs pairs;
+                for (const auto& [symbol, value] : outputs)
+                    pairs.emplace_back(ov::new_str(symbol), value);
+                return finish_outputs(ov::new_dict(std::move(pairs)));
+            }
+        }
+    }
+    ov::PyPairs finished;
+    finished.reserve(outputs.size());
+    for (const auto& [symbol, value] : outputs) {
+        OV_TRY(normalised, normalise_output_value(value));
+        finished.emplace_back(ov::new_str(symbol), std::move(normalised));
+    }
+    return ov::new_dict(std::move(finished));
 }
 
 }  // namespace enveng

@@ -1,5 +1,6 @@
 #include "model/check_residual.h"
 
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -7,6 +8,7 @@
 #include "py/builtins.h"
 #include "py/compare.h"
 #include "py/convert.h"
+#include "py/work.h"
 
 namespace enveng {
 namespace {
@@ -51,9 +53,34 @@ ov::Result<std::optional<PyValue>> as_float(const PyValue& x) {
     return std::move(f).error();
 }
 
+// Two Floats, the commonest pair: the steps of the general rule below on the doubles themselves,
+// counting the same work steps at the same points (a subtraction, then each comparison, then the
+// division), so the work limit stops it exactly where it would stop the general rule.
+PyResult float_residual(double a, double b) {
+    if (!ov::work_step()) return ov::detail::work_limit_error();
+    const double d = std::fabs(a - b);
+    if (d == 0.0) return ov::new_float(0.0);
+    const double abs_a = std::fabs(a);
+    const double abs_b = std::fabs(b);
+    if (!ov::work_step()) return ov::detail::work_limit_error();
+    if (abs_a < 1e-15) {
+        if (!ov::work_step()) return ov::detail::work_limit_error();
+        if (abs_b < 1e-15) return ov::new_float(0.0);
+    }
+    if (!ov::work_step()) return ov::detail::work_limit_error();
+    const double larger = abs_a < abs_b ? abs_b : abs_a;
+    if (!ov::work_step()) return ov::detail::work_limit_error();
+    if (larger == 0.0) return ov::PyError::ZeroDivision();
+    return ov::new_float(d / larger);
+}
+
 }  // namespace
 
 PyResult check_residual(const PyValue& a, const PyValue& b) {
+    if (a.is(PyKind::Float) && b.is(PyKind::Float)) return float_residual(a.as_float(), b.as_float());
+    if (a.is(PyKind::Str) && b.is(PyKind::Str)) {
+        return ov::new_float(a.as_str() == b.as_str() ? 0.0 : kInfinity);
+    }
     if (is_sequence(a) || is_sequence(b)) return sequence_residual(a, b);
 
     if (a.is(PyKind::Str) || a.is(PyKind::Bool) || b.is(PyKind::Str) || b.is(PyKind::Bool)) {

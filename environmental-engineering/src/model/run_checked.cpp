@@ -33,8 +33,9 @@ PyValue rerun_dict(const ov::KeywordMap& inputs) {
     return ov::new_dict(std::move(pairs));
 }
 
-// The second run: required inputs by subscript, optional ones with get(symbol, None).
-PyResult rerun(const ov::KeywordMap& inputs, const DispatchRow& row) {
+// The second run: required inputs by subscript, optional ones with get(symbol, None), from a dict
+// of the keyword map.
+PyResult rerun_through_dict(const ov::KeywordMap& inputs, const DispatchRow& row) {
     const PyValue given = rerun_dict(inputs);
     ov::PyValues args;
     args.reserve(row.inputs.size());
@@ -52,9 +53,28 @@ PyResult rerun(const ov::KeywordMap& inputs, const DispatchRow& row) {
     return row.procedure(args);
 }
 
-// The largest residual over the re-run's outputs, in the re-run's order; +inf for an output that
-// the first run lacks. A NaN residual never replaces the running maximum.
-ov::Result<double> compare_runs(const PyValue& first, const PyValue& second) {
+// The same arguments converted straight from the keyword map, which the dict holds one to one.
+// Only a required input missing from the map (whose subscript error the dict road gives) takes
+// that road.
+PyResult rerun(const ov::KeywordMap& inputs, const DispatchRow& row) {
+    ov::PyValues args;
+    args.reserve(row.inputs.size());
+    for (const DeclaredInput& input : row.inputs) {
+        auto given = inputs.find(input.symbol);
+        if (given != inputs.end()) {
+            args.push_back(ov::input_to_py(given->second));
+        } else if (!input.required) {
+            args.push_back(ov::new_none());
+        } else {
+            return rerun_through_dict(inputs, row);
+        }
+    }
+    return row.procedure(args);
+}
+
+// The comparison as the runtime spells it, through second.items(); for a re-run that gave
+// something other than a dict, whose items() error is the comparison's.
+ov::Result<double> compare_through_items(const PyValue& first, const PyValue& second) {
     OV_TRY(items, ov::py_call_method(second, "items", {}));
     PyValue largest = ov::new_float(0.0);
     auto pairs = items.list_cell().read();
@@ -65,6 +85,44 @@ ov::Result<double> compare_runs(const PyValue& first, const PyValue& second) {
         if (!known) return kInfinity;
         OV_TRY(earlier, ov::py_getitem(first, key));
         OV_TRY(r, check_residual(earlier, value));
+        OV_TRY(larger, ov::py_lt(largest, r));
+        if (larger) largest = std::move(r);
+    }
+    return ov::py_to_f64(largest);
+}
+
+// The first run's value of a text key, found as py_getitem finds it (no other kind of key equals
+// a text); null when absent.
+const PyValue* value_of_text_key(const ov::PyPairs& pairs, std::string_view key) {
+    for (const ov::PyPair& pair : pairs) {
+        if (pair.first.is(PyKind::Str) && pair.first.as_str() == key) return &pair.second;
+    }
+    return nullptr;
+}
+
+// The largest residual over the re-run's outputs, in the re-run's order; +inf for an output that
+// the first run lacks. A NaN residual never replaces the running maximum. The pairs of both dicts
+// are read in place; a key that is not a text is looked up as the runtime does.
+ov::Result<double> compare_runs(const PyValue& first, const PyValue& second) {
+    if (!second.is(PyKind::Dict)) return compare_through_items(first, second);
+    PyValue largest = ov::new_float(0.0);
+    auto earlier_pairs = first.dict_cell().read();
+    auto pairs = second.dict_cell().read();
+    for (const ov::PyPair& pair : *pairs) {
+        const PyValue& key = pair.first;
+        const PyValue& value = pair.second;
+        if (key.is(PyKind::Str)) {
+            const PyValue* earlier = value_of_text_key(*earlier_pairs, key.as_str());
+            if (!earlier) return kInfinity;
+            OV_TRY(r, check_residual(*earlier, value));
+            OV_TRY(larger, ov::py_lt(largest, r));
+            if (larger) largest = std::move(r);
+            continue;
+        }
+        OV_TRY(known, ov::py_contains(first, key));
+        if (!known) return kInfinity;
+        OV_TRY(found, ov::py_getitem(first, key));
+        OV_TRY(r, check_residual(found, value));
         OV_TRY(larger, ov::py_lt(largest, r));
         if (larger) largest = std::move(r);
     }

@@ -6,7 +6,10 @@
 #include <cmath>
 #include <limits>
 
+#include "harness/work_steps.h"
+#include "py/text.h"
 #include "py/value.h"
+#include "py/work.h"
 
 namespace {
 
@@ -72,6 +75,50 @@ TEST(CheckResidual, PassesUpErrorsOtherThanMissingFloats) {
     const ov::PyResult r = enveng::check_residual(huge, new_float(1.0));
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.error().kind(), ov::PyErrorKind::Overflow);
+}
+
+// Two Floats are compared on the doubles; the work steps, the results and where a work limit stops
+// them must be those of the general rule, which a Fraction operand takes.
+TEST(CheckResidual, TwoFloatsCountTheStepsOfTheGeneralRule) {
+    struct Case {
+        const char* name;
+        double a, b;
+    };
+    const Case cases[] = {
+        {"equal", 2.5, 2.5},           {"apart", 1.0, 2.0},           {"both tiny", 1e-16, 1e-17},
+        {"one tiny", 1e-16, 1.0},      {"zero and NaN", 0.0, kNaN},   {"infinity", kInf, 1.0},
+        {"NaN first", kNaN, 1.0},      {"b larger", 1.0, -3.0},
+    };
+    const auto fraction_of = [](double x) {
+        return std::isfinite(x) ? ov::new_fraction(mpq_class(x)) : new_float(x);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PyValue a = new_float(c.a), b = new_float(c.b);
+        const PyValue general_a = fraction_of(c.a), general_b = fraction_of(c.b);
+        const auto general_rule = [&] { return enveng::check_residual(general_a, general_b); };
+        const std::uint64_t steps = harness::work_of([&] { return enveng::check_residual(a, b); });
+        EXPECT_EQ(steps, harness::work_of(general_rule));
+        const ov::PyResult fast = enveng::check_residual(a, b);
+        const ov::PyResult general = general_rule();
+        ASSERT_EQ(fast.ok(), general.ok());
+        if (fast.ok()) {
+            EXPECT_EQ(ov::py_repr(fast.value()), ov::py_repr(general.value()));
+        } else {
+            EXPECT_EQ(fast.error().kind(), general.error().kind());
+        }
+        for (std::uint64_t allowed = 0; allowed < steps; ++allowed) {
+            ov::set_work_limit(ov::work_counter() + allowed);
+            const ov::PyResult stopped = enveng::check_residual(a, b);
+            ov::set_work_limit(ov::work_counter() + allowed);
+            const ov::PyResult stopped_general = general_rule();
+            ov::set_work_limit(ov::kNoWorkLimit);
+            ov::set_work_limit_hit(false);
+            ASSERT_FALSE(stopped.ok());
+            ASSERT_FALSE(stopped_general.ok());
+            EXPECT_EQ(stopped.error().message(), stopped_general.error().message());
+        }
+    }
 }
 
 }  // namespace

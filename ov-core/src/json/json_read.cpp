@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "json/json_fast_read.h"
 #include "num/read_decimal.h"
 
 namespace ov {
@@ -208,6 +209,11 @@ bool parse(std::string_view text, TreeBuilder& builder) {
 }  // namespace
 
 Checked<JsonValue> read_json(std::string_view text) {
+    if (std::optional<JsonValue> quick = read_json_fast(text)) return std::move(*quick);
+    return read_json_full(text);
+}
+
+Checked<JsonValue> read_json_full(std::string_view text) {
     TreeBuilder builder(nullptr);
     bool ok = parse(text, builder);
 

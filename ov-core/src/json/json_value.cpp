@@ -166,6 +166,16 @@ void JsonValue::steal(JsonValue& src) noexcept {
     src.destroy();
 }
 
+namespace {
+
+// How many containers are being freed by plain recursion on this thread. Up to the limit a
+// container frees its children through their destructors, which is quickest; beyond it the rest
+// of the tree is freed from a flat work list, so no depth reaches the call stack's end.
+constexpr int kRecursiveFreeDepth = 64;
+constinit thread_local int free_depth = 0;
+
+}  // namespace
+
 void JsonValue::destroy() noexcept {
     switch (kind_) {
         case JsonKind::Null:
@@ -176,12 +186,15 @@ void JsonValue::destroy() noexcept {
             text_.~basic_string();
             break;
         case JsonKind::Array:
-            release_children();
-            items_.~JsonArray();
-            break;
         case JsonKind::Object:
-            release_children();
-            object_.~JsonObject();
+            if (free_depth >= kRecursiveFreeDepth) release_children();
+            ++free_depth;
+            if (kind_ == JsonKind::Array) {
+                items_.~JsonArray();
+            } else {
+                object_.~JsonObject();
+            }
+            --free_depth;
             break;
     }
     kind_ = JsonKind::Null;

@@ -13,9 +13,10 @@
 // Reading and writing text: json_read.h and json_write.h.
 //
 // A double becomes a number in the JSON float text form (json_float_text); NaN and infinities have
-// no JSON number and become null. Copies are deep. Destruction, copying, comparison and writing
-// use explicit stacks, so no tree depth can overflow the call stack. Asking a value for a payload
-// of another kind (as_string() of a number) is a broken invariant: a fatal stop.
+// no JSON number and become null. Copies are deep. Copying, comparison and writing use explicit
+// stacks, and destruction does beyond a small depth, so no tree depth can overflow the call
+// stack. Asking a value for a payload of another kind (as_string() of a number) is a broken
+// invariant: a fatal stop.
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
@@ -51,6 +52,8 @@ class JsonObject {
     const JsonValue* find(std::string_view key) const;
     JsonValue* find(std::string_view key);
     bool contains(std::string_view key) const { return find(key) != nullptr; }
+    // Room for n members, for a reader that knows how many follow.
+    void reserve(std::size_t n);
 
     // Adds the member at the end; a key already present keeps its position and takes the value.
     JsonValue& set(std::string key, JsonValue value);
@@ -171,6 +174,9 @@ inline const JsonMember& JsonObject::member(std::size_t i) const {
 }
 inline JsonValue& JsonObject::value_at(std::size_t i) {
     return members_[i].value;
+}
+inline void JsonObject::reserve(std::size_t n) {
+    members_.reserve(n);
 }
 
 }  // namespace ov

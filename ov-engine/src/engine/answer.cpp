@@ -70,6 +70,40 @@ std::optional<double> number_of(const JsonValue& value) {
     return read_decimal(value.number_text());
 }
 
+// True for a number beyond the double range, and for null: the runtime writes a float that is not
+// finite as null, and no other null output passes the self-check. A list's items count too.
+bool holds_non_finite(const JsonValue& value) {
+    if (value.is_null()) return true;
+    if (value.is_number()) {
+        std::optional<double> x = number_of(value);
+        return x && !std::isfinite(*x);
+    }
+    if (value.is_array()) {
+        for (const JsonValue& item : value.as_array()) {
+            if (holds_non_finite(item)) return true;
+        }
+    }
+    return false;
+}
+
+// The output to name when a SOLVED answer holds a number that is not finite: the primary when it
+// is one, else the first such output in declared order, then any undeclared one in returned order.
+const std::string* first_non_finite(const Capability& capability,
+                                    const std::vector<AnswerValue>& values) {
+    if (const AnswerValue* primary = find_value(values, capability.primary);
+        primary && holds_non_finite(primary->value)) {
+        return &primary->name;
+    }
+    for (const OutputSpec& out : capability.outputs) {
+        const AnswerValue* v = find_value(values, out.symbol);
+        if (v && holds_non_finite(v->value)) return &v->name;
+    }
+    for (const AnswerValue& v : values) {
+        if (holds_non_finite(v.value)) return &v.name;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Answer solved_answer(const Model& model, const Capability& capability,
@@ -82,19 +116,17 @@ Answer solved_answer(const Model& model, const Capability& capability,
         }
     }
     std::optional<double> candidate;
-    bool primary_not_finite = false;
     if (const AnswerValue* primary = find_value(values, capability.primary)) {
-        // The runtime writes a float that is not finite as null, so a null primary is one too.
         std::optional<double> x = number_of(primary->value);
         if (x && std::isfinite(*x)) candidate = x;
-        primary_not_finite = primary->value.is_null() || (x && !std::isfinite(*x));
     }
     bool passed = residual <= kCheckTolerance;  // false for NaN
 
-    if (passed && primary_not_finite) {
-        return invalid_input_answer(
-            capability, std::move(si),
-            capability.primary + " is not a finite number for these inputs");
+    if (passed) {
+        if (const std::string* name = first_non_finite(capability, values)) {
+            return invalid_input_answer(capability, std::move(si),
+                                        *name + " is not a finite number for these inputs");
+        }
     }
     Answer a;
     if (passed) {

@@ -61,8 +61,10 @@ Answer invalid_input_answer(const Capability& capability, SiList si, std::string
 // INTERNAL_ERROR with the defect text.
 Answer internal_error_answer();
 // The answer of a computed procedure, SOLVED only when the residual is at most kCheckTolerance.
-// A primary output that is not a finite number makes it INVALID_INPUT instead of SOLVED: an
-// overflowing or undefined result is not a success.
+// An output number that is not finite (a list's items included) makes it INVALID_INPUT
+// "{name}: {output} is not a finite number for these inputs." instead of SOLVED: an overflowing or
+// undefined result is not a success. The primary is named when it is such a number, else the
+// first such output in declared order.
 Answer solved_answer(const Model& model, const Capability& capability,
                      std::vector<AnswerValue> values, double residual, SiList si);
 // A procedure's (symbol, value) outputs, in its order, each with the unit of its declared kind.

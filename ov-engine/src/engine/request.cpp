@@ -1,6 +1,7 @@
 #include "engine/request.h"
 
 #include "engine/answer.h"
+#include "engine/plain_request.h"
 #include "json/json_read.h"
 #include "json/json_write.h"
 
@@ -27,6 +28,11 @@ void read_inputs(const JsonValue& inputs, RequestInputs& out) {
 }  // namespace
 
 RequestRead read_request(std::string_view text) {
+    if (std::optional<Request> plain = read_plain_request(text)) return {std::move(plain), {}};
+    return read_request_full(text);
+}
+
+RequestRead read_request_full(std::string_view text) {
     Checked<JsonValue> doc = read_json(text);
     if (!doc.ok()) {
         std::string reply = "{\"outcome\":\"";

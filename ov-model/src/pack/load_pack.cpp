@@ -28,7 +28,8 @@ const JsonArray& array_member(const JsonValue& object, std::string_view key) {
 
 class Loader {
   public:
-    explicit Loader(const JsonValue& doc) : doc_(doc) {}
+    // The document's "terms" and "forms" move into the model, so the loader may change it.
+    explicit Loader(JsonValue& doc) : doc_(doc) {}
 
     bool run(Model& m) {
         if (!read_kinds(m) || !read_relations(m) || !read_procedures(m)) return false;
@@ -36,8 +37,10 @@ class Loader {
         m.model = text_field(doc_, "model");
         m.distribution = text_field(doc_, "distribution");
         m.version = text_field(doc_, "version");
-        if (const JsonValue* terms = doc_.find("terms")) m.terms = *terms;
-        for (const JsonValue& form : array_member(doc_, "forms")) m.forms.push_back(form);
+        if (JsonValue* terms = doc_.find("terms")) m.terms = std::move(*terms);
+        if (JsonValue* forms = doc_.find("forms"); forms && forms->is_array()) {
+            m.forms = std::move(forms->as_array());
+        }
         return true;
     }
 
@@ -239,7 +242,7 @@ class Loader {
         }
     }
 
-    const JsonValue& doc_;
+    JsonValue& doc_;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "lib/string_map.h"
 #include "text/unicode_text.h"
 #include "units/base_units.h"
 
@@ -305,7 +306,9 @@ std::string normalise_unit_char(char32_t c) {
     }
 }
 
-Checked<Unit> parse_unit(std::string_view text) {
+namespace {
+
+Checked<Unit> parse_unit_text(std::string_view text) {
     std::string prepared = prepare(text);
     if (prepared.empty() || count_code_points(prepared) > kMaxUnitChars) {
         return Failure{"empty or oversized unit"};
@@ -329,6 +332,26 @@ Checked<Unit> parse_unit(std::string_view text) {
             break;
     }
     return Failure{not_a_unit(text)};
+}
+
+// Requests give the same few unit texts again and again: each thread keeps the readings it made,
+// good or bad, by text. The cache is emptied when it grows large, so a stream of distinct texts
+// cannot make it grow without bound.
+constexpr std::size_t kUnitCacheLimit = 4096;
+
+struct UnitCache {
+    StringMap<Checked<Unit>> readings;
+};
+
+}  // namespace
+
+Checked<Unit> parse_unit(std::string_view text) {
+    thread_local UnitCache cache;
+    if (auto known = cache.readings.find(text); known != cache.readings.end()) return known->second;
+    Checked<Unit> reading = parse_unit_text(text);
+    if (cache.readings.size() >= kUnitCacheLimit) cache.readings.clear();
+    cache.readings.emplace(std::string(text), reading);
+    return reading;
 }
 
 }  // namespace ov

@@ -14,69 +14,6 @@ namespace {
 constexpr double kDegreesToRadians = 0.017453292519943295;
 constexpr double kRadiansToDegrees = 57.29577951308232;
 
-enum class MathName {
-    Sqrt,
-    Exp,
-    Expm1,
-    Log,
-    Log2,
-    Log10,
-    Log1p,
-    Sin,
-    Cos,
-    Tan,
-    Asin,
-    Acos,
-    Atan,
-    Sinh,
-    Cosh,
-    Tanh,
-    Asinh,
-    Acosh,
-    Atanh,
-    Erf,
-    Erfc,
-    Gamma,
-    Lgamma,
-    Radians,
-    Degrees,
-    Fabs,
-    Isnan,
-    Isinf,
-    Isfinite,
-};
-
-struct NamedFunction {
-    std::string_view name;
-    MathName function;
-};
-
-// floor, ceil and trunc are matched apart (math_rounding_by_name).
-constexpr NamedFunction kNames[] = {
-    {"sqrt", MathName::Sqrt},         {"exp", MathName::Exp},
-    {"expm1", MathName::Expm1},       {"log", MathName::Log},
-    {"log2", MathName::Log2},         {"log10", MathName::Log10},
-    {"log1p", MathName::Log1p},       {"sin", MathName::Sin},
-    {"cos", MathName::Cos},           {"tan", MathName::Tan},
-    {"asin", MathName::Asin},         {"acos", MathName::Acos},
-    {"atan", MathName::Atan},         {"sinh", MathName::Sinh},
-    {"cosh", MathName::Cosh},         {"tanh", MathName::Tanh},
-    {"asinh", MathName::Asinh},       {"acosh", MathName::Acosh},
-    {"atanh", MathName::Atanh},       {"erf", MathName::Erf},
-    {"erfc", MathName::Erfc},         {"gamma", MathName::Gamma},
-    {"lgamma", MathName::Lgamma},     {"radians", MathName::Radians},
-    {"degrees", MathName::Degrees},   {"fabs", MathName::Fabs},
-    {"isnan", MathName::Isnan},       {"isinf", MathName::Isinf},
-    {"isfinite", MathName::Isfinite},
-};
-
-const NamedFunction* find_function(std::string_view name) {
-    for (const NamedFunction& f : kNames) {
-        if (f.name == name) return &f;
-    }
-    return nullptr;
-}
-
 PyResult gamma_result(GammaOutcome outcome) {
     if (!outcome.failed) return new_float(outcome.value);
     if (outcome.overflow) return PyError::Overflow();
@@ -85,79 +22,83 @@ PyResult gamma_result(GammaOutcome outcome) {
 
 // The float functions; every comparison with a NaN is false, so a NaN passes each domain test
 // that does not say otherwise and the library returns NaN.
-PyResult call_float_function(MathName f, double x) {
+PyResult call_float_function(MathFunction f, double x) {
     const bool finite = std::isfinite(x);
     switch (f) {
-        case MathName::Sqrt:
+        case MathFunction::Sqrt:
             if (x < 0) return math_domain_error();
             return new_float(std::sqrt(x));
-        case MathName::Exp:
+        case MathFunction::Exp:
             return checked_float_result(std::exp(x), finite);
-        case MathName::Expm1:
+        case MathFunction::Expm1:
             return checked_float_result(std::expm1(x), finite);
-        case MathName::Log:
+        case MathFunction::Log:
             if (x <= 0) return math_domain_error();
             return new_float(std::log(x));
-        case MathName::Log2:
+        case MathFunction::Log2:
             if (x <= 0) return math_domain_error();
             return new_float(std::log2(x));
-        case MathName::Log10:
+        case MathFunction::Log10:
             if (x <= 0) return math_domain_error();
             return new_float(log10_split(x));
-        case MathName::Log1p:
+        case MathFunction::Log1p:
             if (x <= -1) return math_domain_error();
             return new_float(std::log1p(x));
-        case MathName::Sin:
+        case MathFunction::Sin:
             if (std::isinf(x)) return math_domain_error();
             return new_float(std::sin(x));
-        case MathName::Cos:
+        case MathFunction::Cos:
             if (std::isinf(x)) return math_domain_error();
             return new_float(std::cos(x));
-        case MathName::Tan:
+        case MathFunction::Tan:
             if (std::isinf(x)) return math_domain_error();
             return new_float(std::tan(x));
-        case MathName::Asin:
+        case MathFunction::Asin:
             if (!(std::fabs(x) <= 1)) return math_domain_error();  // a NaN too
             return new_float(std::asin(x));
-        case MathName::Acos:
+        case MathFunction::Acos:
             if (!(std::fabs(x) <= 1)) return math_domain_error();
             return new_float(std::acos(x));
-        case MathName::Atan:
+        case MathFunction::Atan:
             return new_float(std::atan(x));
-        case MathName::Sinh:
+        case MathFunction::Sinh:
             return checked_float_result(std::sinh(x), finite);
-        case MathName::Cosh:
+        case MathFunction::Cosh:
             return checked_float_result(std::cosh(x), finite);
-        case MathName::Tanh:
+        case MathFunction::Tanh:
             return new_float(std::tanh(x));
-        case MathName::Asinh:
+        case MathFunction::Asinh:
             return new_float(std::asinh(x));
-        case MathName::Acosh:
+        case MathFunction::Acosh:
             if (x < 1) return math_domain_error();
             return new_float(std::acosh(x));
-        case MathName::Atanh:
+        case MathFunction::Atanh:
             if (std::fabs(x) >= 1) return math_domain_error();
             return new_float(std::atanh(x));
-        case MathName::Erf:
+        case MathFunction::Erf:
             return new_float(std::erf(x));
-        case MathName::Erfc:
+        case MathFunction::Erfc:
             return new_float(std::erfc(x));
-        case MathName::Gamma:
+        case MathFunction::Gamma:
             return gamma_result(math_gamma(x));
-        case MathName::Lgamma:
+        case MathFunction::Lgamma:
             return gamma_result(math_lgamma(x));
-        case MathName::Radians:
+        case MathFunction::Radians:
             return new_float(x * kDegreesToRadians);
-        case MathName::Degrees:
+        case MathFunction::Degrees:
             return new_float(x * kRadiansToDegrees);
-        case MathName::Fabs:
+        case MathFunction::Fabs:
             return new_float(std::fabs(x));
-        case MathName::Isnan:
+        case MathFunction::Isnan:
             return new_bool(std::isnan(x));
-        case MathName::Isinf:
+        case MathFunction::Isinf:
             return new_bool(std::isinf(x));
-        case MathName::Isfinite:
+        case MathFunction::Isfinite:
             return new_bool(finite);
+        case MathFunction::Floor:
+        case MathFunction::Ceil:
+        case MathFunction::Trunc:
+            break;  // rounded before, in math_call
     }
     return math_domain_error();
 }
@@ -183,20 +124,38 @@ double math_log_by_name(std::string_view name, double m) {
     return std::log2(m);
 }
 
-PyResult math_call(std::string_view name, const PyValue& x) {
-    const std::optional<MathRounding> rounding = math_rounding_by_name(name);
+std::optional<MathRounding> rounding_of(MathFunction f) {
+    switch (f) {
+        case MathFunction::Floor: return MathRounding::Floor;
+        case MathFunction::Ceil: return MathRounding::Ceil;
+        case MathFunction::Trunc: return MathRounding::Trunc;
+        default: return std::nullopt;
+    }
+}
+
+PyResult math_call(MathName name, const PyValue& x) {
+    const MathFunction f = name.function();
+    const std::optional<MathRounding> rounding = rounding_of(f);
     if (rounding) {
         if (std::optional<PyValue> exact = round_exact(*rounding, x)) return std::move(*exact);
-    } else if (std::optional<PyResult> log = large_int_log(name, x)) {
-        return std::move(*log);
+    } else if (x.is(PyKind::LongInt)) {
+        const std::string_view text = kMathFunctionNames[static_cast<std::size_t>(f)];
+        if (std::optional<PyResult> log = large_int_log(text, x)) return std::move(*log);
     }
 
-    // Converted before the name is looked at: a value that is not a number reports that first.
-    OV_TRY(f, py_to_f64(x));
-    if (rounding) return round_float(*rounding, x, f);
-    const NamedFunction* function = find_function(name);
-    if (function == nullptr) return PyError::Unsupported("math." + std::string(name));
-    return call_float_function(function->function, f);
+    // Converted before the function is applied: a value that is not a number reports that first.
+    OV_TRY(v, py_to_f64(x));
+    if (rounding) return round_float(*rounding, x, v);
+    return call_float_function(f, v);
+}
+
+PyResult math_call_by_name(std::string_view name, const PyValue& x) {
+    const std::optional<MathFunction> f = math_function_by_name(name);
+    if (f) return math_call(MathName::resolved(*f), x);
+    // An unknown name: the conversion's error comes first.
+    OV_TRY(v, py_to_f64(x));
+    (void)v;
+    return PyError::Unsupported("math." + std::string(name));
 }
 
 }  // namespace ov

@@ -13,14 +13,69 @@
 // argument whose result overflows: `Overflow`. Integers and fractions are rounded exactly by floor,
 // ceil and trunc, and the logarithms of integers beyond the double range are computed from their
 // bit length.
+//
+// A name written as a literal is looked up when the program is compiled (an unknown one does not
+// compile); a name known only at run time goes through the same table when called.
+#include <concepts>
+#include <cstdint>
+#include <optional>
 #include <string_view>
+#include <type_traits>
 
 #include "py/value.h"
 
 namespace ov {
 
+enum class MathFunction : std::uint8_t {
+    Floor, Ceil, Trunc, Sqrt, Exp, Expm1, Log, Log2, Log10, Log1p, Sin, Cos, Tan, Asin, Acos,
+    Atan, Sinh, Cosh, Tanh, Asinh, Acosh, Atanh, Erf, Erfc, Gamma, Lgamma, Radians, Degrees, Fabs,
+    Isnan, Isinf, Isfinite,
+};
+
+// The names in the order of MathFunction.
+inline constexpr std::string_view kMathFunctionNames[] = {
+    "floor", "ceil",  "trunc", "sqrt",  "exp",   "expm1", "log",     "log2",
+    "log10", "log1p", "sin",   "cos",   "tan",   "asin",  "acos",    "atan",
+    "sinh",  "cosh",  "tanh",  "asinh", "acosh", "atanh", "erf",     "erfc",
+    "gamma", "lgamma", "radians", "degrees", "fabs", "isnan", "isinf", "isfinite",
+};
+
+constexpr std::optional<MathFunction> math_function_by_name(std::string_view name) {
+    for (std::size_t i = 0; i < std::size(kMathFunctionNames); ++i) {
+        if (kMathFunctionNames[i] == name) return static_cast<MathFunction>(i);
+    }
+    return std::nullopt;
+}
+
+// A function named by a literal, resolved by the compiler.
+class MathName {
+  public:
+    template <std::size_t N>
+    consteval MathName(const char (&name)[N]) : function_(resolve(name)) {}
+    // A function already looked up (by math_call_by_name).
+    static MathName resolved(MathFunction f) { return MathName(f); }
+    MathFunction function() const { return function_; }
+
+  private:
+    explicit MathName(MathFunction f) : function_(f) {}
+    static consteval MathFunction resolve(std::string_view name) {
+        const std::optional<MathFunction> f = math_function_by_name(name);
+        if (!f) throw "not a function of the math module";
+        return *f;
+    }
+    MathFunction function_;
+};
+
 // The argument is borrowed; a result that is the argument itself is a copy.
-PyResult math_call(std::string_view name, const PyValue& x);
+PyResult math_call(MathName name, const PyValue& x);
+PyResult math_call_by_name(std::string_view name, const PyValue& x);
+
+// A name held in a variable (a literal takes the overload above).
+template <class Name>
+requires(std::convertible_to<const Name&, std::string_view> && !std::is_array_v<Name>)
+PyResult math_call(const Name& name, const PyValue& x) {
+    return math_call_by_name(name, x);
+}
 
 // `Value` "math domain error".
 PyError math_domain_error();
