@@ -1,6 +1,10 @@
 // ov-cli solve as a program: request lines on standard input, one reply line each.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "harness/run_ov_cli.h"
@@ -81,6 +85,60 @@ TEST(OvCliSolve, RefusesUnknownCommandsAndArguments) {
     EXPECT_NE(run_ov_cli("nonsense", "").status, 0);
     EXPECT_NE(run_ov_cli("solve extra", "").status, 0);
     EXPECT_EQ(run_ov_cli("solve", "").lines.size(), 0u);
+}
+
+TEST(OvCliSolve, LinesAreAsGetlineGivesThem) {
+    // A blank line is a request (not JSON); a last line without its line feed is one too.
+    const std::string wind = R"({"key":"enveng_wind_power_law","inputs":{}})";
+    CliRun run = run_ov_cli("solve", wind + "\n\n" + wind);
+    EXPECT_EQ(run.status, 0);
+    ASSERT_EQ(run.lines.size(), 3u);
+    EXPECT_EQ(run.lines[0], run.lines[2]);
+    EXPECT_EQ(run.lines[1].rfind(R"({"outcome":"UNRECOGNIZED_FORMAT")", 0), 0u) << run.lines[1];
+}
+
+// A client that writes one line and waits is answered before it writes the next one. The wait
+// for each reply is bounded so that a driver that held its replies back fails instead of hanging.
+TEST(OvCliSolve, AnswersEachLineBeforeTheNextArrives) {
+    const char* bin = std::getenv("OV_BIN_DIR");
+    ASSERT_NE(bin, nullptr);
+    int to_cli[2], from_cli[2];
+    ASSERT_EQ(pipe(to_cli), 0);
+    ASSERT_EQ(pipe(from_cli), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        dup2(to_cli[0], STDIN_FILENO);
+        dup2(from_cli[1], STDOUT_FILENO);
+        close(to_cli[1]);
+        close(from_cli[0]);
+        const std::string cli = std::string(bin) + "/ov-cli";
+        execl(cli.c_str(), cli.c_str(), "solve", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(to_cli[0]);
+    close(from_cli[1]);
+    auto reply_line = [&]() {
+        std::string line;
+        char c;
+        pollfd ready{from_cli[0], POLLIN, 0};
+        while (poll(&ready, 1, 60000) == 1 && read(from_cli[0], &c, 1) == 1) {
+            if (c == '\n') return line;
+            line += c;
+        }
+        return std::string("no reply");
+    };
+    const std::string requests[] = {R"({"key":"enveng_nope"})", "[]"};
+    for (const std::string& request : requests) {
+        const std::string line = request + "\n";
+        ASSERT_EQ(write(to_cli[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
+        EXPECT_EQ(reply_line().rfind(R"({"outcome":"INVALID_INPUT")", 0), 0u) << request;
+    }
+    close(to_cli[1]);
+    int status = -1;
+    waitpid(pid, &status, 0);
+    close(from_cli[0]);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace
