@@ -25,3 +25,18 @@ std::string reply_within_request(Work&& work) {
     return reply_within_request(std::forward<Work>(work),
                                 [] { return ov::answer_to_json(ov::internal_error_answer()); });
 }
+
+// The same for work that appends its reply to `out`: on a failure, what it appended is taken back
+// and the INTERNAL_ERROR answer stands in its place.
+template <class Work>
+void append_within_request(std::string& out, Work&& work) {
+    const std::size_t mark = out.size();
+    try {
+        std::forward<Work>(work)();
+        return;
+    } catch (const ov::FatalStop&) {
+    } catch (const std::bad_alloc&) {
+    }
+    out.resize(mark);
+    ov::append_answer_json(out, ov::internal_error_answer());
+}

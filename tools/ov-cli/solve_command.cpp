@@ -16,7 +16,7 @@ int solve_command(int argc, char**) {
     }
     const ov::Model& model = model_for_requests();
     answer_lines_in_batches([&](std::string_view line, std::string& out) {
-        out += reply_within_request([&] { return ov::solve_request_text(model, line); });
+        append_within_request(out, [&] { ov::append_request_reply(out, model, line); });
         out += '\n';
     });
     return 0;

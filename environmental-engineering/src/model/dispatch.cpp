@@ -1,5 +1,6 @@
 #include "model/dispatch.h"
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <utility>
@@ -61,6 +62,15 @@ constexpr std::array<DispatchRow, kRowCount> build_dispatch_table() {
 
 constexpr std::array<DispatchRow, kRowCount> kDispatchTable = build_dispatch_table();
 
+// The pack writes its capabilities in key order, so a key is found by halving.
+constexpr bool keys_ascend() {
+    for (std::size_t i = 1; i < kRowCount; ++i) {
+        if (!(kDispatchTable[i - 1].key < kDispatchTable[i].key)) return false;
+    }
+    return true;
+}
+static_assert(keys_ascend(), "the dispatch rows are not in key order");
+
 }  // namespace
 
 std::span<const DispatchRow> dispatch_table() {
@@ -68,10 +78,10 @@ std::span<const DispatchRow> dispatch_table() {
 }
 
 const DispatchRow* find_dispatch_row(std::string_view key) {
-    for (const DispatchRow& row : kDispatchTable) {
-        if (row.key.size() == key.size() && row.key == key) return &row;
-    }
-    return nullptr;
+    const auto row = std::lower_bound(
+        kDispatchTable.begin(), kDispatchTable.end(), key,
+        [](const DispatchRow& r, std::string_view k) { return r.key < k; });
+    return row != kDispatchTable.end() && row->key == key ? &*row : nullptr;
 }
 
 ov::NativeOutcome dispatch_native(std::string_view key, const ov::KeywordMap& inputs) {

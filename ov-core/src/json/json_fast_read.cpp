@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "json/json_read.h"
+#include "json/plain_bytes.h"
 
 namespace ov {
 namespace {
@@ -304,22 +305,8 @@ class FastReader {
         return false;
     }
 
-    // Steps over whole 8-byte words of printable ASCII other than '"' and '\\'.
     void skip_plain_bytes() {
-        constexpr std::uint64_t ones = 0x0101010101010101ULL;
-        constexpr std::uint64_t highs = 0x8080808080808080ULL;
-        while (end_ - p_ >= 8) {
-            std::uint64_t w;
-            std::memcpy(&w, p_, 8);
-            const std::uint64_t quote = w ^ (ones * '"');
-            const std::uint64_t backslash = w ^ (ones * '\\');
-            // A byte is flagged when it is zero in `quote` or `backslash`, below 0x20, or 0x80 and
-            // above; flags may be set too often after a flagged byte, never too rarely.
-            const std::uint64_t flagged = ((quote - ones) & ~quote) | ((backslash - ones) & ~backslash) |
-                                          (w - ones * 0x20) | w;
-            if (flagged & highs) return;
-            p_ += 8;
-        }
+        p_ += json_bytes::plain_run(std::string_view(p_, static_cast<std::size_t>(end_ - p_)), true);
     }
 
     const char* p_;

@@ -2,13 +2,15 @@
 
 #include <vector>
 
+#include "json/plain_bytes.h"
+
 namespace ov {
 
 void append_json_string(std::string& out, std::string_view text) {
     static const char hex[] = "0123456789abcdef";
     out += '"';
     std::size_t run = 0;  // start of the characters not yet copied
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = json_bytes::plain_run(text, false); i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c >= 0x20 && c != '"' && c != '\\') continue;
         out.append(text, run, i - run);

@@ -12,5 +12,7 @@
 namespace ov {
 
 std::string json_float_text(double x);
+// The same text appended to `out`, without a string of its own.
+void append_json_float_text(std::string& out, double x);
 
 }  // namespace ov

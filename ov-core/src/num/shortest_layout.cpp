@@ -11,14 +11,16 @@ namespace ov::detail {
 std::string shortest_text(double x, ShortestLayout layout) {
     if (std::isnan(x)) return "nan";
     if (std::isinf(x)) return x > 0 ? "inf" : "-inf";
-    // The longest text is 17 digits laid out positionally at exponent 15 or -5 plus a sign and
-    // "0.0000", well under this buffer; the string is made once at the end.
-    char buf[48];
+    char buf[kShortestChars];
+    return std::string(buf, shortest_chars(x, layout, buf));
+}
+
+char* shortest_chars(double x, ShortestLayout layout, char* buf) {
     char* p = buf;
     if (std::signbit(x)) *p++ = '-';
     if (x == 0) {
         std::memcpy(p, "0.0", 3);
-        return std::string(buf, p + 3);
+        return p + 3;
     }
     const ShortestDigits d = shortest_digits(x);
     const int n = d.count;
@@ -45,7 +47,7 @@ std::string shortest_text(double x, ShortestLayout layout) {
             zeros(e + 1 - n);
             put(".0", 2);
         }
-        return std::string(buf, p);
+        return p;
     }
     *p++ = d.digits[0];
     if (n > 1) {
@@ -60,7 +62,7 @@ std::string shortest_text(double x, ShortestLayout layout) {
     if (width == 3) *p++ = static_cast<char>('0' + mag / 100);
     if (width >= 2) *p++ = static_cast<char>('0' + mag / 10 % 10);
     *p++ = static_cast<char>('0' + mag % 10);
-    return std::string(buf, p);
+    return p;
 }
 
 }  // namespace ov::detail

@@ -12,4 +12,9 @@ struct ShortestLayout {
 // Lays out a double; zero is "0.0" with its sign; NaN and infinities are "nan", "inf", "-inf".
 std::string shortest_text(double x, ShortestLayout layout);
 
+// The longest text: 17 digits laid out positionally at exponent 15 or -5, a sign and "0.0000".
+inline constexpr std::size_t kShortestChars = 48;
+// The same layout of a finite double written into `buf` (kShortestChars bytes); gives its end.
+char* shortest_chars(double x, ShortestLayout layout, char* buf);
+
 }  // namespace ov::detail

@@ -32,7 +32,29 @@ std::string_view first_code_points(std::string_view text, std::size_t n) {
     return text.substr(0, pos);
 }
 
+namespace {
+
+bool is_ascii(std::string_view text) {
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    }
+    return true;
+}
+
+bool is_ascii_white_space(char c) {
+    return c == ' ' || (c >= 0x09 && c <= 0x0D);
+}
+
+}  // namespace
+
 std::string_view trim_white_space(std::string_view text) {
+    // Texts of ASCII alone, the common case, are trimmed byte by byte from both ends.
+    if (is_ascii(text)) {
+        std::size_t b = 0, e = text.size();
+        while (b < e && is_ascii_white_space(text[b])) ++b;
+        while (e > b && is_ascii_white_space(text[e - 1])) --e;
+        return text.substr(b, e - b);
+    }
     std::size_t begin = 0;
     while (begin < text.size()) {
         std::size_t next = begin;

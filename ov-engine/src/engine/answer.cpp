@@ -70,14 +70,30 @@ std::optional<double> number_of(const JsonValue& value) {
     return read_decimal(value.number_text());
 }
 
+// Whether a JSON number text reads as a finite double. Only a text whose digits or exponent come
+// near the end of the double range is read: fewer than 300 digits without an exponent, or up to 20
+// characters before an exponent below 280, are always finite.
+bool number_text_is_finite(const std::string& text) {
+    const std::size_t e = text.find_first_of("eE");
+    if (e == std::string::npos) {
+        if (text.size() < 300) return true;
+    } else if (e <= 20) {
+        std::size_t i = e + 1;
+        if (i < text.size() && text[i] == '-') return true;  // at worst it underflows to zero
+        if (i < text.size() && text[i] == '+') ++i;
+        int exponent = 0;
+        for (; i < text.size() && exponent < 1000; ++i) exponent = exponent * 10 + (text[i] - '0');
+        if (exponent < 280) return true;
+    }
+    const std::optional<double> x = read_decimal(text);
+    return x && std::isfinite(*x);
+}
+
 // True for a number beyond the double range, and for null: the runtime writes a float that is not
 // finite as null, and no other null output passes the self-check. A list's items count too.
 bool holds_non_finite(const JsonValue& value) {
     if (value.is_null()) return true;
-    if (value.is_number()) {
-        std::optional<double> x = number_of(value);
-        return x && !std::isfinite(*x);
-    }
+    if (value.is_number()) return !number_text_is_finite(value.number_text());
     if (value.is_array()) {
         for (const JsonValue& item : value.as_array()) {
             if (holds_non_finite(item)) return true;

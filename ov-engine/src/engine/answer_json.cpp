@@ -9,7 +9,7 @@ namespace {
 
 void append_number(std::string& out, double x) {
     if (std::isfinite(x)) {
-        out += json_float_text(x);
+        append_json_float_text(out, x);
     } else {
         out += "null";
     }
@@ -102,6 +102,7 @@ void append_answer_json(std::string& out, const Answer& a) {
 
 std::string answer_to_json(const Answer& answer) {
     std::string out;
+    out.reserve(1024);  // a computed answer's text is mostly under this: one allocation
     append_answer_json(out, answer);
     return out;
 }

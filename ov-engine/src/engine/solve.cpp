@@ -10,6 +10,9 @@
 namespace ov {
 namespace {
 
+Answer solve_capability(const Model& model, const Capability& capability,
+                        const RequestInputs& inputs);
+
 Answer unknown_capability(std::string_view key) {
     return error_answer(kInvalidInput, "unknown capability '" + std::string(key) + "'");
 }
@@ -92,7 +95,9 @@ Answer call_native_hook(const Model& model, const Capability& capability, const 
 
 Answer solve(const Model& model, std::string_view key, const RequestInputs& inputs,
              const std::optional<std::string>& target) {
-    if (find_procedure(model, key)) return solve_procedure(model, key, inputs);
+    if (const Capability* capability = find_procedure(model, key)) {
+        return solve_capability(model, *capability, inputs);
+    }
     if (const Relation* relation = find_formula(model, key)) {
         return solve_formula(model, *relation, inputs, target);
     }
@@ -102,25 +107,36 @@ Answer solve(const Model& model, std::string_view key, const RequestInputs& inpu
 Answer solve_procedure(const Model& model, std::string_view key, const RequestInputs& inputs) {
     const Capability* capability = find_procedure(model, key);
     if (!capability) return unknown_capability(key);
+    return solve_capability(model, *capability, inputs);
+}
 
+namespace {
+
+// The road of one procedure capability, found by its key.
+Answer solve_capability(const Model& model, const Capability& capability,
+                        const RequestInputs& inputs) {
     SiList numbers;
     KeywordMap keywords;
+    numbers.reserve(inputs.size());
+    keywords.reserve(inputs.size());
     for (const auto& [name, value] : inputs) {
-        const InputSpec* spec = find_input(*capability, name);
-        if (!spec) return undeclared_input(*capability, name);
-        Checked<TypedInput> read = read_input_value(*spec, model.kinds, capability->native, value);
+        const InputSpec* spec = find_input(capability, name);
+        if (!spec) return undeclared_input(capability, name);
+        Checked<TypedInput> read = read_input_value(*spec, model.kinds, capability.native, value);
         if (!read) return error_answer(kInvalidInput, read.message());
         if (read->tag() == TypedInput::Tag::Number) record_number(numbers, name, read->as_number());
         keywords.insert_or_assign(name, std::move(read).value());
     }
 
-    if (auto missing = missing_inputs(*capability, keywords)) return std::move(*missing);
-    if (auto refused = check_whole_numbers(*capability, numbers)) return std::move(*refused);
-    if (auto refused = check_conditions(*capability, numbers)) return std::move(*refused);
-    if (capability->native) {
-        return call_native_hook(model, *capability, keywords, std::move(numbers));
+    if (auto missing = missing_inputs(capability, keywords)) return std::move(*missing);
+    if (auto refused = check_whole_numbers(capability, numbers)) return std::move(*refused);
+    if (auto refused = check_conditions(capability, numbers)) return std::move(*refused);
+    if (capability.native) {
+        return call_native_hook(model, capability, keywords, std::move(numbers));
     }
-    return solve_from_trees(model, *capability, std::move(numbers));
+    return solve_from_trees(model, capability, std::move(numbers));
 }
+
+}  // namespace
 
 }  // namespace ov

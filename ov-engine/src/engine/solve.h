@@ -22,5 +22,7 @@ Answer solve_procedure(const Model& model, std::string_view key, const RequestIn
 
 // One request text to its reply line: the Answer JSON, or the UNRECOGNIZED_FORMAT reply.
 std::string solve_request_text(const Model& model, std::string_view request_text);
+// The same reply appended to `out`, for a driver that gathers many replies in one buffer.
+void append_request_reply(std::string& out, const Model& model, std::string_view request_text);
 
 }  // namespace ov

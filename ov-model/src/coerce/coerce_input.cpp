@@ -31,10 +31,24 @@ Checked<TypedInput> coerce_text(const InputSpec& spec, const InputValue& value) 
     return coerce_refusal(spec.symbol, "expected text, got ", display_input_value(value));
 }
 
+// lower_case(text) == lowered, without making the lower-case text when `text` is ASCII (as the
+// declared choices are).
+bool lower_case_equals(std::string_view text, std::string_view lowered) {
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) return lower_case(text) == lowered;
+    }
+    if (text.size() != lowered.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (((c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c) != lowered[i]) return false;
+    }
+    return true;
+}
+
 Checked<TypedInput> coerce_choice(const InputSpec& spec, const InputValue& value) {
     const std::string given = lower_case(trim_white_space(input_value_text(value)));
     for (const std::string& choice : spec.choices) {
-        if (lower_case(choice) == given) return TypedInput::make_text(choice);
+        if (lower_case_equals(choice, given)) return TypedInput::make_text(choice);
     }
     std::string listed;
     for (std::size_t i = 0; i < spec.choices.size(); ++i) {

@@ -10,11 +10,11 @@
 
 #include "coerce/typed_input.h"
 #include "json/json_value.h"
-#include "lib/string_map.h"
+#include "lib/small_string_map.h"
 
 namespace ov {
 
-using KeywordMap = StringMap<TypedInput>;
+using KeywordMap = SmallStringMap<TypedInput>;
 
 struct NativeOutcome {
     // The procedure's outputs (symbol, JSON value) in the order it returned them, and the
