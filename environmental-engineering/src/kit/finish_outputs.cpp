@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <optional>
-
+#include <string>
+#include <unordered_map>
 
 #include "py/arith.h"
 #include "py/builtins.h"
@@ -32,6 +34,20 @@ std::optional<double> round_to_12_digits(double x) {
     const auto read = std::from_chars(text, written.ptr, rounded);
     if (read.ec != std::errc() || read.ptr != written.ptr) return std::nullopt;
     return rounded;
+}
+
+// The output symbols are the same few texts on every run: each thread keeps one Str of each and
+// hands out copies of it (a Str never changes). The store is emptied should it ever grow large.
+struct SymbolHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+PyValue symbol_str(std::string_view symbol) {
+    thread_local std::unordered_map<std::string, PyValue, SymbolHash, std::equal_to<>> known;
+    if (auto it = known.find(symbol); it != known.end()) return it->second;
+    if (known.size() >= 1024) known.clear();
+    return known.emplace(std::string(symbol), ov::new_str(symbol)).first->second;
 }
 
 }  // namespace
@@ -105,7 +121,7 @@ PyResult finish_outputs(std::initializer_list<std::pair<std::string_view, PyValu
     finished.reserve(outputs.size());
     for (const auto& [symbol, value] : outputs) {
         OV_TRY(normalised, normalise_output_value(value));
-        finished.emplace_back(ov::new_str(symbol), std::move(normalised));
+        finished.emplace_back(symbol_str(symbol), std::move(normalised));
     }
     return ov::new_dict(std::move(finished));
 }

@@ -7,6 +7,7 @@
 
 #include "bridge/py_bridge.h"
 #include "model/declared_inputs.h"
+#include "model/procedure_args.h"
 #include "model/procedure_list.h"
 #include "model/run_checked.h"
 
@@ -93,8 +94,7 @@ ov::NativeOutcome dispatch_native(std::string_view key, const ov::KeywordMap& in
 ov::NativeOutcome dispatch_row(const DispatchRow& row, const ov::KeywordMap& inputs) {
     if (!row.procedure) return {ov::NativeOutcome::NotHandled{}};
 
-    ov::PyValues args;
-    args.reserve(row.inputs.size());
+    ProcedureArgs args;
     for (const DeclaredInput& input : row.inputs) {
         auto given = inputs.find(input.symbol);
         if (given != inputs.end()) {
@@ -105,7 +105,7 @@ ov::NativeOutcome dispatch_row(const DispatchRow& row, const ov::KeywordMap& inp
             return {ov::NativeOutcome::NotHandled{}};
         }
     }
-    ov::PyResult first = row.procedure(args);
+    ov::PyResult first = row.procedure(args.span());
     args.clear();  // the procedure's inputs end with its run
     return run_checked(std::move(first), inputs, row);
 }

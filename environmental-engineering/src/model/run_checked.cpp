@@ -7,6 +7,7 @@
 #include "bridge/py_bridge.h"
 #include "model/check_residual.h"
 #include "model/debug_lines.h"
+#include "model/procedure_args.h"
 #include "py/compare.h"
 #include "py/convert.h"
 #include "py/items.h"
@@ -57,8 +58,7 @@ PyResult rerun_through_dict(const ov::KeywordMap& inputs, const DispatchRow& row
 // Only a required input missing from the map (whose subscript error the dict road gives) takes
 // that road.
 PyResult rerun(const ov::KeywordMap& inputs, const DispatchRow& row) {
-    ov::PyValues args;
-    args.reserve(row.inputs.size());
+    ProcedureArgs args;
     for (const DeclaredInput& input : row.inputs) {
         auto given = inputs.find(input.symbol);
         if (given != inputs.end()) {
@@ -69,7 +69,7 @@ PyResult rerun(const ov::KeywordMap& inputs, const DispatchRow& row) {
             return rerun_through_dict(inputs, row);
         }
     }
-    return row.procedure(args);
+    return row.procedure(args.span());
 }
 
 // The comparison as the runtime spells it, through second.items(); for a re-run that gave

@@ -15,10 +15,11 @@ void append_number(std::string& out, double x) {
     }
 }
 
+// The keys are this file's own names, none of which needs escaping.
 void append_key(std::string& out, std::string_view key) {
-    out += ',';
-    append_json_string(out, key);
-    out += ':';
+    out += ",\"";
+    out += key;
+    out += "\":";
 }
 
 }  // namespace
