@@ -54,6 +54,17 @@ void BM_JsonRead(benchmark::State& state) {
 }
 BENCHMARK(BM_JsonRead)->Unit(benchmark::kMillisecond);
 
+// The general reader alone, which read_json leaves only the texts its quick road does not read.
+void BM_JsonReadGeneralReader(benchmark::State& state) {
+    const std::string& text = document();
+    for (auto _ : state) {
+        ov::Checked<ov::JsonValue> r = ov::read_json_full(text);
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_JsonReadGeneralReader)->Unit(benchmark::kMillisecond);
+
 void BM_JsonWrite(benchmark::State& state) {
     const ov::JsonValue value = ov::read_json(document()).value();
     std::size_t size = 0;

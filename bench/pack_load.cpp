@@ -1,8 +1,9 @@
 // Loading the built-in model data pack: once per process, on the first use of the model; it
-// should take well under 20 ms.
+// should take under 5 ms, most of it reading the JSON.
 #include <benchmark/benchmark.h>
 
 #include "model/embedded_pack.h"
+#include "json/json_read.h"
 #include "pack/load_pack.h"
 
 namespace {
@@ -17,5 +18,12 @@ void BM_LoadBuiltInPack(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_LoadBuiltInPack)->Unit(benchmark::kMillisecond);
+
+void BM_ReadBuiltInPackJson(benchmark::State& state) {
+    std::string_view text = enveng::embedded_pack();
+    for (auto _ : state) benchmark::DoNotOptimize(ov::read_json(text));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadBuiltInPackJson)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -123,7 +123,8 @@ const std::string* first_non_finite(const Capability& capability,
 }  // namespace
 
 Answer solved_answer(const Model& model, const Capability& capability,
-                     std::vector<AnswerValue> values, double residual, SiList si) {
+                     std::vector<AnswerValue> values, double residual, SiList si,
+                     bool* fixed_texts_left) {
     DeclaredKind primary_kind;
     for (const OutputSpec& out : capability.outputs) {
         if (out.symbol == capability.primary) {
@@ -157,6 +158,10 @@ Answer solved_answer(const Model& model, const Capability& capability,
     a.solved_for = capability.primary;
     a.target = capability.primary;
     a.si = std::move(si);
+    if (fixed_texts_left) {
+        *fixed_texts_left = true;
+        return a;
+    }
     if (!capability.outputs.empty()) a.phrase = capability.outputs.front().meaning;
     a.name = capability.name;
     a.equation = capability.method;

@@ -65,8 +65,12 @@ Answer internal_error_answer();
 // "{name}: {output} is not a finite number for these inputs." instead of SOLVED: an overflowing or
 // undefined result is not a success. The primary is named when it is such a number, else the
 // first such output in declared order.
+// Given `fixed_texts_left`, a SOLVED or check-failed answer is made without the capability's fixed
+// texts (phrase, assumptions, name, equation), and *fixed_texts_left says so: for a writer that
+// has the capability at hand and writes the answer at once (append_answer_json below).
 Answer solved_answer(const Model& model, const Capability& capability,
-                     std::vector<AnswerValue> values, double residual, SiList si);
+                     std::vector<AnswerValue> values, double residual, SiList si,
+                     bool* fixed_texts_left = nullptr);
 // A procedure's (symbol, value) outputs, in its order, each with the unit of its declared kind.
 std::vector<AnswerValue> outputs_to_answer_values(
     std::vector<std::pair<std::string, JsonValue>> outputs, const Capability& capability,
@@ -82,5 +86,8 @@ inline Answer clone_answer(const Answer& answer) {
 // empty; an error answer has exactly "outcome", "message", "value" (null) and "unit" (null).
 std::string answer_to_json(const Answer& answer);
 void append_answer_json(std::string& out, const Answer& answer);
+// The same for an answer whose fixed texts were left with `texts_from` (not null): written as
+// answer_to_json writes the answer that holds them.
+void append_answer_json(std::string& out, const Answer& answer, const Capability* texts_from);
 
 }  // namespace ov

@@ -3,6 +3,7 @@
 #include "engine/answer.h"
 #include "json/json_write.h"
 #include "num/json_float_text.h"
+#include "pack/model.h"
 
 namespace ov {
 namespace {
@@ -22,9 +23,28 @@ void append_key(std::string& out, std::string_view key) {
     out += "\":";
 }
 
+// The fixed texts of an answer, from the answer or from the capability they were left with.
+struct FixedTextViews {
+    std::string_view phrase;
+    const std::vector<std::string>& assumptions;
+    std::string_view name;
+    std::string_view equation;
+};
+
 }  // namespace
 
 void append_answer_json(std::string& out, const Answer& a) {
+    append_answer_json(out, a, nullptr);
+}
+
+void append_answer_json(std::string& out, const Answer& a, const Capability* texts_from) {
+    // As solved_answer copies them: the first output's meaning, the assumptions, name and method.
+    const FixedTextViews texts =
+        texts_from ? FixedTextViews{texts_from->outputs.empty()
+                                        ? std::string_view()
+                                        : std::string_view(texts_from->outputs.front().meaning),
+                                    texts_from->assumptions, texts_from->name, texts_from->method}
+                   : FixedTextViews{a.phrase, a.assumptions, a.name, a.equation};
     out += "{\"outcome\":";
     append_json_string(out, a.outcome);
     append_key(out, "message");
@@ -77,26 +97,26 @@ void append_answer_json(std::string& out, const Answer& a) {
         append_key(out, "target");
         append_json_string(out, *a.target);
     }
-    if (!a.phrase.empty()) {
+    if (!texts.phrase.empty()) {
         append_key(out, "phrase");
-        append_json_string(out, a.phrase);
+        append_json_string(out, texts.phrase);
     }
-    if (!a.assumptions.empty()) {
+    if (!texts.assumptions.empty()) {
         append_key(out, "assumptions");
         out += '[';
-        for (std::size_t i = 0; i < a.assumptions.size(); ++i) {
+        for (std::size_t i = 0; i < texts.assumptions.size(); ++i) {
             if (i) out += ',';
-            append_json_string(out, a.assumptions[i]);
+            append_json_string(out, texts.assumptions[i]);
         }
         out += ']';
     }
-    if (!a.name.empty()) {
+    if (!texts.name.empty()) {
         append_key(out, "name");
-        append_json_string(out, a.name);
+        append_json_string(out, texts.name);
     }
-    if (!a.equation.empty()) {
+    if (!texts.equation.empty()) {
         append_key(out, "equation");
-        append_json_string(out, a.equation);
+        append_json_string(out, texts.equation);
     }
     out += '}';
 }

@@ -11,7 +11,7 @@ namespace ov {
 namespace {
 
 Answer solve_capability(const Model& model, const Capability& capability,
-                        const RequestInputs& inputs);
+                        const RequestInputs& inputs, bool* fixed_texts_left);
 
 Answer unknown_capability(std::string_view key) {
     return error_answer(kInvalidInput, "unknown capability '" + std::string(key) + "'");
@@ -79,7 +79,7 @@ std::optional<Answer> check_whole_numbers(const Capability& capability, const Si
 }
 
 Answer call_native_hook(const Model& model, const Capability& capability, const KeywordMap& inputs,
-                        SiList si) {
+                        SiList si, bool* fixed_texts_left) {
     if (!model.native_hook) return internal_error_answer();
     NativeOutcome outcome = model.native_hook(capability.key, inputs);
     if (auto* invalid = std::get_if<NativeOutcome::Invalid>(&outcome.result)) {
@@ -88,7 +88,8 @@ Answer call_native_hook(const Model& model, const Capability& capability, const 
     auto* computed = std::get_if<NativeOutcome::Computed>(&outcome.result);
     if (!computed) return internal_error_answer();
     auto values = outputs_to_answer_values(std::move(computed->outputs), capability, model);
-    return solved_answer(model, capability, std::move(values), computed->residual, std::move(si));
+    return solved_answer(model, capability, std::move(values), computed->residual, std::move(si),
+                         fixed_texts_left);
 }
 
 }  // namespace
@@ -96,7 +97,7 @@ Answer call_native_hook(const Model& model, const Capability& capability, const 
 Answer solve(const Model& model, std::string_view key, const RequestInputs& inputs,
              const std::optional<std::string>& target) {
     if (const Capability* capability = find_procedure(model, key)) {
-        return solve_capability(model, *capability, inputs);
+        return solve_capability(model, *capability, inputs, nullptr);
     }
     if (const Relation* relation = find_formula(model, key)) {
         return solve_formula(model, *relation, inputs, target);
@@ -107,14 +108,26 @@ Answer solve(const Model& model, std::string_view key, const RequestInputs& inpu
 Answer solve_procedure(const Model& model, std::string_view key, const RequestInputs& inputs) {
     const Capability* capability = find_procedure(model, key);
     if (!capability) return unknown_capability(key);
-    return solve_capability(model, *capability, inputs);
+    return solve_capability(model, *capability, inputs, nullptr);
+}
+
+Answer solve_leaving_texts(const Model& model, std::string_view key, const RequestInputs& inputs,
+                           const std::optional<std::string>& target,
+                           const Capability** texts_from) {
+    *texts_from = nullptr;
+    const Capability* capability = find_procedure(model, key);
+    if (!capability) return solve(model, key, inputs, target);
+    bool left = false;
+    Answer a = solve_capability(model, *capability, inputs, &left);
+    if (left) *texts_from = capability;
+    return a;
 }
 
 namespace {
 
 // The road of one procedure capability, found by its key.
 Answer solve_capability(const Model& model, const Capability& capability,
-                        const RequestInputs& inputs) {
+                        const RequestInputs& inputs, bool* fixed_texts_left) {
     SiList numbers;
     KeywordMap keywords;
     numbers.reserve(inputs.size());
@@ -132,7 +145,8 @@ Answer solve_capability(const Model& model, const Capability& capability,
     if (auto refused = check_whole_numbers(capability, numbers)) return std::move(*refused);
     if (auto refused = check_conditions(capability, numbers)) return std::move(*refused);
     if (capability.native) {
-        return call_native_hook(model, capability, keywords, std::move(numbers));
+        return call_native_hook(model, capability, keywords, std::move(numbers),
+                                fixed_texts_left);
     }
     return solve_from_trees(model, capability, std::move(numbers));
 }

@@ -3,10 +3,10 @@
 namespace ov {
 
 std::string solve_request_text(const Model& model, std::string_view request_text) {
-    RequestRead read = read_request(request_text);
-    if (!read.request) return std::move(read.reply);
-    const Request& r = *read.request;
-    return answer_to_json(solve(model, r.key, r.inputs, r.target));
+    std::string out;
+    out.reserve(1024);  // a computed answer's text is mostly under this: one allocation
+    append_request_reply(out, model, request_text);
+    return out;
 }
 
 void append_request_reply(std::string& out, const Model& model, std::string_view request_text) {
@@ -16,7 +16,9 @@ void append_request_reply(std::string& out, const Model& model, std::string_view
         return;
     }
     const Request& r = *read.request;
-    append_answer_json(out, solve(model, r.key, r.inputs, r.target));
+    const Capability* texts_from = nullptr;
+    const Answer answer = solve_leaving_texts(model, r.key, r.inputs, r.target, &texts_from);
+    append_answer_json(out, answer, texts_from);
 }
 
 }  // namespace ov

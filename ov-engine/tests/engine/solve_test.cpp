@@ -270,6 +270,42 @@ TEST_F(SolveTest, CapabilityThatIsNotNativeNeedsATreeForEachOutput) {
     EXPECT_EQ(hook_script().calls, 0);
 }
 
+// The reply road leaves a computed answer's fixed texts in the model and writes them from there:
+// the text must be that of the answer that holds them, whatever the outcome.
+TEST_F(SolveTest, ReplyTextIsTheAnswerJsonOfSolve) {
+    const std::string mix =
+        R"({"key":"enveng_mix","inputs":{"C":"3 mg/L","T":"20 degC","n":2,"cls":"Rural",)"
+        R"("N":"3"}})";
+    NativeOutcome invalid;
+    invalid.result = NativeOutcome::Invalid{"the concentration C must be positive"};
+    struct Case {
+        const char* name;
+        std::string request;
+        NativeOutcome reply;
+    };
+    const Case cases[] = {
+        {"solved", mix, computed(0.0)},
+        {"check failed", mix, computed(1.0)},
+        {"refused by the procedure", mix, invalid},
+        {"not handled", mix, NativeOutcome()},
+        {"a primary that is not finite", mix, computed(0.0, JsonValue(nullptr))},
+        {"a missing input", R"({"key":"enveng_mix","inputs":{"C":"3 mg/L"}})", computed(0.0)},
+        {"a capability without inputs", R"({"key":"enveng_empty"})", computed(0.0)},
+        {"computed from trees", R"({"key":"enveng_trees","inputs":{"x":"2 km"}})",
+         computed(0.0)},
+        {"unknown capability", R"({"key":"enveng_nope"})", computed(0.0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hook_script().reply = c.reply;
+        const RequestRead read = read_request_full(c.request);
+        ASSERT_TRUE(read.request);
+        const Request& r = *read.request;
+        EXPECT_EQ(solve_request_text(model, c.request),
+                  answer_to_json(solve(model, r.key, r.inputs, r.target)));
+    }
+}
+
 TEST(SolveRequestText, AnswersEveryLineWithJson) {
     Model model = test::test_model();
     EXPECT_EQ(solve_request_text(model, R"({"key": "enveng_nope"})"),
