@@ -17,9 +17,14 @@ Answer unknown_capability(std::string_view key) {
     return error_answer(kInvalidInput, "unknown capability '" + std::string(key) + "'");
 }
 
+// Names of one or two letters are the rule: lengths first, so that most misses cost no compare.
+bool same_name(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && a == b;
+}
+
 const InputSpec* find_input(const Capability& capability, std::string_view symbol) {
     for (const InputSpec& spec : capability.inputs) {
-        if (spec.symbol == symbol) return &spec;
+        if (same_name(spec.symbol, symbol)) return &spec;
     }
     return nullptr;
 }
@@ -39,7 +44,7 @@ Answer undeclared_input(const Capability& capability, std::string_view name) {
 // holding the name's latest value.
 void record_number(SiList& numbers, const std::string& name, double value) {
     for (auto& [symbol, si] : numbers) {
-        if (symbol == name) {
+        if (same_name(symbol, name)) {
             si = value;
             return;
         }
@@ -48,6 +53,8 @@ void record_number(SiList& numbers, const std::string& name, double value) {
 }
 
 std::optional<Answer> missing_inputs(const Capability& capability, const KeywordMap& given) {
+    // Every given name is a declared one, each once: as many as declared means none is missing.
+    if (given.size() == capability.inputs.size()) return std::nullopt;
     std::string symbols;
     std::string meanings;
     for (const InputSpec& spec : capability.inputs) {
