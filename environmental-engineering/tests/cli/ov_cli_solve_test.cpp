@@ -8,6 +8,8 @@
 #include <string>
 
 #include "harness/run_ov_cli.h"
+#include "json/json_read.h"
+#include "text/unicode_text.h"
 
 namespace {
 
@@ -79,6 +81,33 @@ TEST(OvCliSolve, AFailureInsideOneRequestEndsOnlyThatRequest) {
     const CliRun plain = run_ov_cli("solve", box + "\n");
     ASSERT_EQ(plain.lines.size(), 1u);
     EXPECT_EQ(plain.lines[0].rfind(R"({"outcome":"SOLVED")", 0), 0u) << plain.lines[0];
+}
+
+// Lines that once stopped the driver or gave a reply that was not UTF-8: a malformed number next
+// to one beyond the double range, and a string holding the byte 0xFF. Each is answered
+// UNRECOGNIZED_FORMAT in valid UTF-8, and the line after it is still answered.
+TEST(OvCliSolve, UnreadableLinesGetAValidReplyAndTheNextLineIsAnswered) {
+    const char* lines[] = {
+        R"({"key":"enveng_box_model","inputs":{"q":1e400,"L":-01e999}})",
+        R"({"key":"enveng_box_model","inputs":{"q":1e400,"L":02e999}})",
+        R"({"key":"enveng_box_model","inputs":{"q":1e400,"L":1.e999}})",
+        "\"\xff\"",
+    };
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        const CliRun run = run_ov_cli("solve", std::string(line) + "\n[]\n");
+        EXPECT_EQ(run.status, 0);
+        ASSERT_EQ(run.lines.size(), 2u);
+        EXPECT_EQ(run.lines[0].rfind(
+                      R"({"outcome":"UNRECOGNIZED_FORMAT","message":"not a JSON request: )", 0),
+                  0u)
+            << run.lines[0];
+        EXPECT_TRUE(ov::is_valid_utf8(run.lines[0])) << run.lines[0];
+        EXPECT_TRUE(ov::read_json(run.lines[0]).ok()) << run.lines[0];
+        EXPECT_EQ(run.lines[1],
+                  R"({"outcome":"INVALID_INPUT","message":"unknown capability ''","value":null,)"
+                  R"("unit":null})");
+    }
 }
 
 TEST(OvCliSolve, RefusesUnknownCommandsAndArguments) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "json/json_fast_read.h"
+#include "json/json_number.h"
 #include "num/read_decimal.h"
 
 namespace ov {
@@ -170,7 +171,9 @@ std::size_t too_deep_offset(std::string_view text) {
 // nlohmann refuses a number beyond the double range ("1e400"), but such a number is valid JSON
 // and is kept as text. Each one is replaced by a "0" padded with spaces to the same length (so
 // positions of later errors do not move) and its text is handed to the builder by its position
-// among the document's numbers.
+// among the document's numbers. Only the part of a run of number characters that the JSON grammar
+// accepts is a number: the rest ("1" in "-01e999", "e999" in "1.e999") is left for the parser to
+// report as the syntax error it is.
 std::string replace_overflowing_numbers(std::string_view text,
                                         std::unordered_map<std::size_t, std::string>& replaced) {
     std::string out(text);
@@ -186,11 +189,12 @@ std::string replace_overflowing_numbers(std::string_view text,
             while (i < text.size() &&
                    (std::string_view("+-.eE0123456789").find(text[i]) != std::string_view::npos))
                 ++i;
-            const std::string_view token = text.substr(start, i - start);
-            const auto value = read_decimal(token);
+            const std::string_view run = text.substr(start, i - start);
+            const std::string_view number = run.substr(0, json_number_length(run));
+            const auto value = read_decimal(number);
             if (value && std::isinf(*value)) {
-                replaced.emplace(ordinal, std::string(token));
-                out.replace(start, token.size(), "0" + std::string(token.size() - 1, ' '));
+                replaced.emplace(ordinal, std::string(number));
+                out.replace(start, number.size(), "0" + std::string(number.size() - 1, ' '));
             }
             ++ordinal;
         } else {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <new>
 
+#include "json/json_number.h"
 #include "lib/fatal.h"
 #include "num/int_to_text.h"
 #include "num/json_float_text.h"
@@ -15,34 +16,6 @@ namespace {
 [[noreturn]] void misuse(JsonKind actual, const char* wanted) {
     static const char* const names[] = {"null", "bool", "number", "string", "array", "object"};
     fatal_stop(std::string("a JSON ") + names[static_cast<int>(actual)] + " was used as " + wanted);
-}
-
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
-bool is_json_number_text(std::string_view s) {
-    std::size_t i = 0, n = s.size();
-    if (i < n && s[i] == '-') ++i;
-    if (i >= n || !is_digit(s[i])) return false;
-    if (s[i] == '0') {
-        ++i;
-    } else {
-        while (i < n && is_digit(s[i])) ++i;
-    }
-    if (i < n && s[i] == '.') {
-        ++i;
-        if (i >= n || !is_digit(s[i])) return false;
-        while (i < n && is_digit(s[i])) ++i;
-    }
-    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
-        ++i;
-        if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
-        if (i >= n || !is_digit(s[i])) return false;
-        while (i < n && is_digit(s[i])) ++i;
-    }
-    return i == n;
 }
 
 bool has_container_children(const JsonArray& items) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "json/plain_bytes.h"
+#include "text/unicode_text.h"
 
 namespace ov {
 
@@ -10,8 +11,21 @@ void append_json_string(std::string& out, std::string_view text) {
     static const char hex[] = "0123456789abcdef";
     out += '"';
     std::size_t run = 0;  // start of the characters not yet copied
-    for (std::size_t i = json_bytes::plain_run(text, false); i < text.size(); ++i) {
+    for (std::size_t i = json_bytes::plain_run(text, true); i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            // Texts from outside (a request line, a question) may hold malformed UTF-8 that ends
+            // up in a message; the document stays valid UTF-8 with each such byte as U+FFFD.
+            const Utf8Char ch = utf8_char_at(text, i);
+            if (ch.code_point != U'\uFFFD' || ch.size != 1) {
+                i += ch.size - 1;
+                continue;
+            }
+            out.append(text, run, i - run);
+            run = i + 1;
+            out += "\xEF\xBF\xBD";
+            continue;
+        }
         if (c >= 0x20 && c != '"' && c != '\\') continue;
         out.append(text, run, i - run);
         run = i + 1;

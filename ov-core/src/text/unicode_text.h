@@ -28,6 +28,8 @@ inline char32_t next_code_point(std::string_view text, std::size_t& pos) {
     return c.code_point;
 }
 std::size_t count_code_points(std::string_view text);
+// Every byte belongs to a well-formed sequence (no byte would decode as a malformed U+FFFD).
+bool is_valid_utf8(std::string_view text);
 // Appends the UTF-8 form of a scalar value.
 void append_utf8(std::string& out, char32_t c);
 

@@ -27,6 +27,15 @@ std::size_t count_code_points(std::string_view text) {
     return count;
 }
 
+bool is_valid_utf8(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        const Utf8Char c = utf8_char_at(text, pos);
+        if (c.code_point == U'\uFFFD' && c.size == 1) return false;
+        pos += c.size;
+    }
+    return true;
+}
+
 void append_utf8(std::string& out, char32_t c) {
     // Callers pass scalar values; the macro writes them without a range check.
     std::uint8_t bytes[U8_MAX_LENGTH];

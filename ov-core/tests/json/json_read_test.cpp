@@ -6,6 +6,7 @@
 #include <string>
 
 #include "json/json_write.h"
+#include "text/unicode_text.h"
 
 namespace ov {
 namespace {
@@ -122,6 +123,40 @@ TEST(JsonRead, ErrorsNameLineAndColumn) {
     EXPECT_EQ(read_json("{} x").message(),
               "syntax error while parsing value - invalid literal; last read: '{} x'; expected end "
               "of input at line 1 column 4");
+}
+
+// A malformed number is a syntax error of the document, also when the document holds a number
+// beyond the double range, which takes a second pass of its own.
+TEST(JsonRead, MalformedNumberBesideAWideOneIsASyntaxError) {
+    struct Case {
+        const char* text;
+        const char* where;
+    };
+    const Case cases[] = {
+        {R"({"key":"enveng_box_model","inputs":{"q":1e400,"L":-01e999}})", " at line 1 column 57"},
+        {R"({"q":1e400,"L":02e999})", " at line 1 column 21"},
+        {R"({"q":1e400,"L":1.e999})", " at line 1 column 18"},
+        {"[-1e400, 1e999.5]", " at line 1 column 15"},
+        {"[1e400, -x]", " at line 1 column 10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Checked<JsonValue> r = read_json(c.text);
+        ASSERT_FALSE(r.ok());
+        EXPECT_TRUE(r.message().starts_with("syntax error")) << r.message();
+        EXPECT_TRUE(r.message().ends_with(c.where)) << r.message();
+    }
+}
+
+// The reader's description quotes what it last read, malformed bytes included; written into a
+// reply it comes out as valid UTF-8.
+TEST(JsonRead, ErrorAboutMalformedUtf8WritesAsValidUtf8) {
+    const Checked<JsonValue> r = read_json("\"\xff\"");
+    ASSERT_FALSE(r.ok());
+    const std::string written = write_json(JsonValue(r.message()));
+    EXPECT_TRUE(is_valid_utf8(written)) << written;
+    EXPECT_NE(written.find("'\\\"\xef\xbf\xbd'"), std::string::npos) << written;
+    EXPECT_TRUE(read_json(written).ok());
 }
 
 std::string nested(std::size_t depth) {

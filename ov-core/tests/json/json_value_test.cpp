@@ -150,5 +150,29 @@ TEST(JsonWrite, EscapesWhatJsonRequires) {
     EXPECT_EQ(write_json(JsonValue::object({{"k\"ey\n", 1}})), "{\"k\\\"ey\\n\":1}");
 }
 
+TEST(JsonWrite, MalformedUtf8IsWrittenAsReplacementCharacters) {
+    struct Case {
+        std::string text;
+        std::string written;  // between the quotes
+    };
+    const std::string fffd = "\xef\xbf\xbd";
+    const Case cases[] = {
+        {"\xff", fffd},
+        {"a\xe2\x82", "a" + fffd + fffd},                 // truncated sequence
+        {"\xc0\xaf", fffd + fffd},                        // overlong encoding
+        {"\xed\xa0\x80", fffd + fffd + fffd},             // a surrogate
+        {"\x80x", fffd + "x"},                            // a lone continuation byte
+        {"\xf4\x90\x80\x80", fffd + fffd + fffd + fffd},  // beyond U+10FFFF
+        {"\"\xff\\", "\\\"" + fffd + "\\\\"},             // next to escapes
+        {"\xc3\xa9\xef\xbf\xbd\xf0\x9f\x98\x80",
+         "\xc3\xa9\xef\xbf\xbd\xf0\x9f\x98\x80"},  // well-formed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        EXPECT_EQ(write_json(JsonValue(c.text)), "\"" + c.written + "\"");
+        EXPECT_EQ(write_json(JsonValue::object({{c.text, 1}})), "{\"" + c.written + "\":1}");
+    }
+}
+
 }  // namespace
 }  // namespace ov
