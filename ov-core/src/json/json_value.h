@@ -42,8 +42,8 @@ class JsonObject {
 
     JsonObject() = default;
 
-    std::size_t size() const { return members_.size(); }
-    bool empty() const { return members_.empty(); }
+    std::size_t size() const;
+    bool empty() const;
     const_iterator begin() const;
     const_iterator end() const;
     const JsonMember& member(std::size_t i) const;  // i < size()
@@ -163,6 +163,13 @@ struct JsonMember {
     JsonValue value;
 };
 
+// Defined here, where JsonMember is complete: the vector's members need its element type.
+inline std::size_t JsonObject::size() const {
+    return members_.size();
+}
+inline bool JsonObject::empty() const {
+    return members_.empty();
+}
 inline JsonObject::const_iterator JsonObject::begin() const {
     return members_.begin();
 }
