@@ -116,6 +116,10 @@ std::size_t pattern_cache_size() {
     return pattern_cache().size();
 }
 
+void pattern_cache_clear() {
+    pattern_cache().clear();
+}
+
 PyResult re_compile(std::string_view pattern, std::int64_t flags) {
     PatternCache& cache = pattern_cache();
     if (const auto hit = cache.find(CacheKeyView{pattern, flags}); hit != cache.end()) {

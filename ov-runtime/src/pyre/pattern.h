@@ -72,5 +72,8 @@ void pattern_cache_insert(std::string_view pattern, std::int64_t flags, const Py
 
 // The number of patterns in the calling thread's cache.
 std::size_t pattern_cache_size();
+// Releases the calling thread's cached patterns. The program compiles only fixed patterns and
+// never needs it; a run over unbounded pattern texts (the fuzzer) does, to keep memory bounded.
+void pattern_cache_clear();
 
 }  // namespace ov

@@ -1,0 +1,31 @@
+#pragma once
+// What the fuzz targets assert beyond "no crash". A broken property prints what broke, with the
+// text it was about, and aborts, so that libFuzzer keeps the input as a crash.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "json/json_value.h"
+
+namespace ov::fuzz {
+
+// The fuzzer's bytes as a text.
+inline std::string_view bytes_text(const std::uint8_t* data, std::size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
+
+[[noreturn]] void broken(std::string_view property, std::string_view detail);
+
+inline void require(bool holds, std::string_view property, std::string_view detail = {}) {
+    if (!holds) broken(property, detail);
+}
+
+// A reply that the program hands on: valid UTF-8, one JSON document, which it returns.
+JsonValue require_json_reply(std::string_view reply);
+
+// The outcome of an Answer JSON or the UNRECOGNIZED_FORMAT reply: one of the engine's codes, with
+// the keys each outcome carries.
+void require_answer_shape(const JsonValue& answer, std::string_view reply);
+
+}  // namespace ov::fuzz
