@@ -3,13 +3,14 @@
 // UTF-8 (for a specification that is) and at least as wide as a valid specification asks; every
 // refusal is a Value, Unsupported or Overflow error. (An invalid specification still formats a
 // float, by the plain road that reads it with a smaller grammar.)
+#include "pyfmt/format_spec.h"
+
 #include <gmpxx.h>
 
 #include <cstring>
 
 #include "fuzz_checks.h"
 #include "py/value.h"
-#include "pyfmt/format_spec.h"
 #include "pyfmt/py_format.h"
 #include "text/unicode_text.h"
 

@@ -1,8 +1,9 @@
 // The JSON reader on any bytes. A document that reads writes back as valid UTF-8 and reads again
 // to the same value, written the same; an error names its line and column, and written into a
 // reply it stays valid UTF-8.
-#include "fuzz_checks.h"
 #include "json/json_read.h"
+
+#include "fuzz_checks.h"
 #include "json/json_write.h"
 #include "text/unicode_text.h"
 

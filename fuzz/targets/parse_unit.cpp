@@ -1,12 +1,13 @@
 // The unit parser on any text. An error is one of its six messages; a unit has exponents in
-// lowest terms, a factor that is not negative and the Celsius offset only on a temperature; and a unit
-// that parses parses the same inside parentheses.
+// lowest terms, a factor that is not negative and the Celsius offset only on a temperature; and a
+// unit that parses parses the same inside parentheses.
+#include "units/parse_unit.h"
+
 #include <cmath>
 #include <numeric>
 
 #include "fuzz_checks.h"
 #include "text/unicode_text.h"
-#include "units/parse_unit.h"
 
 using namespace ov;
 using namespace ov::fuzz;
@@ -36,7 +37,8 @@ bool is_known_error(std::string_view message, std::string_view text) {
 // The length in characters of the text as the parser measures it against its limit.
 std::size_t prepared_length(std::string_view text) {
     std::string mapped;
-    for (std::size_t pos = 0; pos < text.size();) mapped += normalise_unit_char(next_code_point(text, pos));
+    for (std::size_t pos = 0; pos < text.size();)
+        mapped += normalise_unit_char(next_code_point(text, pos));
     std::string powers;
     for (std::size_t i = 0; i < mapped.size(); ++i) {
         if (mapped.compare(i, 2, "**") == 0) {

@@ -1,13 +1,14 @@
 // The readers of a given value's number on any text: the bare number (read_plain_number) and the
 // number with its unit (read_quantity_value, then read_quantity_si against a kind of the built-in
 // model chosen by the first byte). A number read with a unit has the unit trimmed and never
-// empty; NaN comes only from a text that spells it; a refusal is one of the two messages that
-// name the input.
+// empty; NaN comes only from a text that spells it (or a fraction of two infinities); a refusal is
+// one of the two messages that name the input.
+#include "engine/quantity_reading.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "engine/quantity_reading.h"
 #include "fuzz_checks.h"
 #include "model/loaded_model.h"
 #include "text/unicode_text.h"
@@ -33,6 +34,19 @@ bool mentions_nan(std::string_view text) {
     return text.find_first_of("nN") != std::string_view::npos;
 }
 
+// A fraction of two numbers too large for a double is infinity over infinity, NaN, as in the
+// arithmetic the fraction form follows ("1e999/1e999").
+bool infinite_fraction(std::string_view text) {
+    const std::size_t slash = text.find('/');
+    if (slash == std::string_view::npos) return false;
+    const auto part = [](std::string_view t) {
+        return read_plain_number(InputValue::make_text(std::string(t)));
+    };
+    const std::optional<double> num = part(text.substr(0, slash));
+    const std::optional<double> den = part(text.substr(slash + 1));
+    return num && den && std::isinf(*num) && std::isinf(*den);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -42,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const InputValue value = InputValue::make_text(std::string(text));
 
     if (const std::optional<double> plain = read_plain_number(value)) {
-        require(!std::isnan(*plain) || mentions_nan(text), "NaN only from a text that spells it",
-                text);
+        require(!std::isnan(*plain) || mentions_nan(text) || infinite_fraction(text),
+                "NaN only from a text that spells it or a fraction of infinities", text);
     }
 
     const std::optional<QuantityText> quantity = read_quantity_value(value, kind.unit);

@@ -1,13 +1,14 @@
 // The capability search on any query text, with the limit from the first byte. The reply is valid
 // UTF-8 and a JSON array of at most `limit` results, each a distinct capability of the model with
 // its six keys, best score first.
+#include "reader/search.h"
+
 #include <cmath>
 #include <iterator>
 #include <set>
 
 #include "fuzz_checks.h"
 #include "model/loaded_model.h"
-#include "reader/search.h"
 
 using namespace ov;
 using namespace ov::fuzz;

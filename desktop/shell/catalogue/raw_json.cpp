@@ -76,8 +76,8 @@ class RawBuilder {
             parent.items.push_back(std::move(v));
             return &parent.items.back();
         }
-        parent.members.emplace_back(std::move(key_), std::move(v));
-        return &parent.members.back().second;
+        parent.members.push_back(RawJsonMember{std::move(key_), std::move(v)});
+        return &parent.members.back().value;
     }
 
     bool add(RawJson v) {

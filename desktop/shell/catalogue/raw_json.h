@@ -9,19 +9,27 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "json/json_value.h"
 
 namespace ov::shell {
 
+struct RawJsonMember;
+
 struct RawJson {
     JsonKind kind = JsonKind::Null;
     bool boolean = false;
     std::string text;  // a number's text or a string's decoded characters
     std::vector<RawJson> items;
-    std::vector<std::pair<std::string, RawJson>> members;
+    std::vector<RawJsonMember> members;
+};
+
+// A member of its own type, not a std::pair: a pair of a type still incomplete inside its own
+// definition does not compile everywhere (clang with libstdc++ refuses it).
+struct RawJsonMember {
+    std::string key;
+    RawJson value;
 };
 
 struct RawJsonRead {
