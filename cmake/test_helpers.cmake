@@ -9,13 +9,6 @@ function(ov_add_test_dirs lib root)
   if(NOT OV_BUILD_TESTS)
     return()
   endif()
-  # GoogleTest's header is the heaviest part of most test files: it is compiled once, into one
-  # precompiled header that every test program shares.
-  if(NOT TARGET ov-test-pch)
-    add_library(ov-test-pch STATIC ${CMAKE_SOURCE_DIR}/cmake/test_pch.cpp)
-    target_link_libraries(ov-test-pch PRIVATE GTest::gtest)
-    target_precompile_headers(ov-test-pch PRIVATE <gtest/gtest.h>)
-  endif()
   cmake_parse_arguments(ARG "" "" "HARNESS_FROM" ${ARGN})
   add_library(${lib}-test-harness INTERFACE)
   target_include_directories(${lib}-test-harness INTERFACE ${root})
@@ -32,7 +25,6 @@ function(ov_add_test_dirs lib root)
         add_executable(${target} ${srcs})
         target_link_libraries(${target} PRIVATE ${lib} ${lib}-test-harness GTest::gtest
                               GTest::gtest_main GTest::gmock)
-        target_precompile_headers(${target} REUSE_FROM ov-test-pch)
         add_test(NAME ${target} COMMAND ${target})
         set_tests_properties(${target} PROPERTIES
           ENVIRONMENT "OV_SOURCE_DIR=${CMAKE_SOURCE_DIR};OV_BIN_DIR=${CMAKE_BINARY_DIR}/bin")

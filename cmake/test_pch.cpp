@@ -1,1 +1,0 @@
-// The translation unit that the tests' shared precompiled header is built with.
