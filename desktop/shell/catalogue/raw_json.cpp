@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "json/json_error_text.h"
+
 namespace ov::shell {
 namespace {
 
@@ -45,7 +47,7 @@ class RawBuilder {
     bool end_array() { return close(); }
     bool parse_error(std::size_t position, const std::string&, const json::exception& ex) {
         error_offset = position == 0 ? 0 : position - 1;
-        error = describe(ex);
+        error = json_error_description(ex.what());
         return false;
     }
 
@@ -101,63 +103,11 @@ class RawBuilder {
         return true;
     }
 
-    // nlohmann's text is "[json.exception.parse_error.101] parse error at line 1, column 4:
-    // syntax error while parsing value - ..."; the position is added by us.
-    static std::string describe(const json::exception& ex) {
-        std::string_view what = ex.what();
-        if (auto close = what.find("] "); close != std::string_view::npos)
-            what.remove_prefix(close + 2);
-        if (what.starts_with("parse error")) {
-            if (auto colon = what.find(": "); colon != std::string_view::npos)
-                what.remove_prefix(colon + 2);
-        }
-        return std::string(what);
-    }
-
     std::size_t max_depth_;
     std::vector<RawJson*> open_;
     std::string key_;
     bool too_deep_ = false;
 };
-
-std::string locate(std::string_view text, std::size_t offset) {
-    offset = std::min(offset, text.size());
-    std::size_t line = 1, column = 1;
-    for (std::size_t i = 0; i < offset; ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == '\n') {
-            ++line;
-            column = 1;
-        } else if ((c & 0xC0) != 0x80) {
-            ++column;
-        }
-    }
-    return " at line " + std::to_string(line) + " column " + std::to_string(column);
-}
-
-// The bracket that opens the first level too deep; only asked after the reader refused it, so the
-// text before it is well formed.
-std::size_t too_deep_offset(std::string_view text, std::size_t max_depth) {
-    std::size_t depth = 0;
-    bool in_string = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (in_string) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                in_string = false;
-            }
-        } else if (c == '"') {
-            in_string = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > max_depth) return i;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return text.size();
-}
 
 }  // namespace
 
@@ -171,11 +121,11 @@ RawJsonRead read_raw_json(std::string_view text, std::size_t max_depth) {
         result.value = std::move(builder.root);
     } else if (builder.too_deep()) {
         result.error = "nesting deeper than " + std::to_string(max_depth) + " levels" +
-                       locate(text, too_deep_offset(text, max_depth));
+                       json_error_place(text, json_too_deep_offset(text, max_depth));
     } else if (builder.error_offset) {
-        result.error = builder.error + locate(text, *builder.error_offset);
+        result.error = builder.error + json_error_place(text, *builder.error_offset);
     } else {
-        result.error = "unreadable JSON" + locate(text, 0);
+        result.error = "unreadable JSON" + json_error_place(text, 0);
     }
     return result;
 }

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "json/json_error_text.h"
 #include "json/json_fast_read.h"
 #include "json/json_number.h"
 #include "num/read_decimal.h"
@@ -57,7 +58,7 @@ class TreeBuilder {
     bool parse_error(std::size_t position, const std::string&, const json::exception& ex) {
         Stop f;
         f.offset = position == 0 ? 0 : position - 1;  // position counts the offending character
-        f.description = describe(ex);
+        f.description = json_error_description(ex.what());
         f.number_overflow = ex.id == 406;
         failure = std::move(f);
         return false;
@@ -110,63 +111,11 @@ class TreeBuilder {
         return true;
     }
 
-    // nlohmann's text is "[json.exception.parse_error.101] parse error at line 1, column 4:
-    // syntax error while parsing value - ..."; keep the part after the position, which is ours.
-    static std::string describe(const json::exception& ex) {
-        std::string_view what = ex.what();
-        if (auto close = what.find("] "); close != std::string_view::npos)
-            what.remove_prefix(close + 2);
-        if (what.starts_with("parse error")) {
-            if (auto colon = what.find(": "); colon != std::string_view::npos)
-                what.remove_prefix(colon + 2);
-        }
-        return std::string(what);
-    }
-
     const std::unordered_map<std::size_t, std::string>* replaced_;
     std::vector<JsonValue*> open_;
     std::string key_;
     std::size_t numbers_ = 0;
 };
-
-std::string locate(std::string_view text, std::size_t offset) {
-    offset = std::min(offset, text.size());
-    std::size_t line = 1, column = 1;
-    for (std::size_t i = 0; i < offset; ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == '\n') {
-            ++line;
-            column = 1;
-        } else if ((c & 0xC0) != 0x80) {  // count characters, not UTF-8 continuation bytes
-            ++column;
-        }
-    }
-    return " at line " + std::to_string(line) + " column " + std::to_string(column);
-}
-
-// The byte offset of the bracket that opens level kMaxJsonDepth + 1. Only called when the reader
-// refused that level, so the text up to it is well-formed and a plain scan finds it.
-std::size_t too_deep_offset(std::string_view text) {
-    std::size_t depth = 0;
-    bool in_string = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (in_string) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                in_string = false;
-            }
-        } else if (c == '"') {
-            in_string = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > kMaxJsonDepth) return i;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return text.size();
-}
 
 // nlohmann refuses a number beyond the double range ("1e400"), but such a number is valid JSON
 // and is kept as text. Each one is replaced by a "0" padded with spaces to the same length (so
@@ -234,11 +183,11 @@ Checked<JsonValue> read_json_full(std::string_view text) {
     if (ok) return std::move(done->root);
     if (done->too_deep) {
         return Failure{"nesting deeper than " + std::to_string(kMaxJsonDepth) + " levels" +
-                       locate(text, too_deep_offset(text))};
+                       json_error_place(text, json_too_deep_offset(text, kMaxJsonDepth))};
     }
     if (done->failure)
-        return Failure{done->failure->description + locate(text, done->failure->offset)};
-    return Failure{"unreadable JSON" + locate(text, 0)};
+        return Failure{done->failure->description + json_error_place(text, done->failure->offset)};
+    return Failure{"unreadable JSON" + json_error_place(text, 0)};
 }
 
 }  // namespace ov
