@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 
+#include "harness/random_edits.h"
 #include "json/json_read.h"
 #include "json/json_write.h"
 
@@ -38,9 +38,11 @@ TEST(JsonFastRead, BuildsTheGeneralReadersTreeOrGivesWay) {
     };
     const Case cases[] = {
         {"object", R"({"a": 1, "b": [true, false, null], "c": "x", "d": {}})", true},
-        {"number texts", "[-0, 0, -0.0, 2.50, 1E+2, 1e-400, 1e400, -1.5e+400, "
-                         "18446744073709551615, 18446744073709551616, -9223372036854775809, "
-                         "123456789012345678901234567890]", true},
+        {"number texts",
+         "[-0, 0, -0.0, 2.50, 1E+2, 1e-400, 1e400, -1.5e+400, "
+         "18446744073709551615, 18446744073709551616, -9223372036854775809, "
+         "123456789012345678901234567890]",
+         true},
         {"minus zero alone", "-0", true},
         {"repeated keys", R"({"k": 1, "j": 2, "k": 3})", true},
         {"repeated keys of a large object",
@@ -101,23 +103,8 @@ TEST(JsonFastRead, AgreesWithTheGeneralReaderOnRandomEdits) {
         R"({"key": "enveng_x", "inputs": [["Q", "3 m^3/s"], ["n", -2.5e-3]], "a": {"b": )"
         R"([true, false, null, 0, -0, 1e400]}, "t": "\u00e9\ud83d\ude00"})";
     const std::string alphabet = "{}[]\":,. -+019eE\\ubtnrfl\x01\x7f\xc3\xa9\xed\xa0";
-    std::mt19937 rng(5);
-    for (int i = 0; i < 20000; ++i) {
-        std::string text = base;
-        const int edits = 1 + static_cast<int>(rng() % 3);
-        for (int e = 0; e < edits; ++e) {
-            const std::size_t at = rng() % (text.size() + 1);
-            const char c = alphabet[rng() % alphabet.size()];
-            switch (rng() % 3) {
-                case 0: text.insert(text.begin() + static_cast<std::ptrdiff_t>(at), c); break;
-                case 1: if (at < text.size()) text.erase(at, 1); break;
-                default: if (at < text.size()) text[at] = c; break;
-            }
-        }
-        SCOPED_TRACE(text);
-        expect_read_json_as_full(text);
-        if (testing::Test::HasFailure()) return;
-    }
+    harness::for_random_edits(base, alphabet, 5, 20000,
+                              [](const std::string& text) { expect_read_json_as_full(text); });
 }
 
 }  // namespace

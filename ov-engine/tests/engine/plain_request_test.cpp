@@ -6,8 +6,9 @@
 
 #include <bit>
 #include <cstdint>
-#include <random>
 #include <string>
+
+#include "harness/random_edits.h"
 
 namespace ov {
 namespace {
@@ -15,7 +16,8 @@ namespace {
 // Equal values, where a Float NaN (the reading of a number beyond the double range) equals itself.
 bool same_value(const InputValue& a, const InputValue& b) {
     if (a.is_float() && b.is_float()) {
-        return std::bit_cast<std::uint64_t>(a.as_float()) == std::bit_cast<std::uint64_t>(b.as_float());
+        return std::bit_cast<std::uint64_t>(a.as_float()) ==
+               std::bit_cast<std::uint64_t>(b.as_float());
     }
     return a == b;
 }
@@ -46,11 +48,15 @@ TEST(PlainRequest, AgreesWithTheFullReaderAndStepsAsideForOddForms) {
         bool plain;  // read by the plain road
     };
     const Case cases[] = {
-        {"box model", R"j({"key": "enveng_box_model", "inputs": {"q": "4e-09 kg/(m^2*s)", )j"
-                      R"("L": "15000 m", "t": 7200}})", true},
+        {"box model",
+         R"j({"key": "enveng_box_model", "inputs": {"q": "4e-09 kg/(m^2*s)", )j"
+         R"("L": "15000 m", "t": 7200}})",
+         true},
         {"target and any member order", R"({"target":"C","inputs":{"b":"3 m"},"key":"k"})", true},
-        {"numbers", R"({"key":"k","inputs":{"a":5,"b":-0,"c":5.0,"d":-2.5e-3,"e":1E+2,)"
-                    R"("f":123456789012345678}})", true},
+        {"numbers",
+         R"({"key":"k","inputs":{"a":5,"b":-0,"c":5.0,"d":-2.5e-3,"e":1E+2,)"
+         R"("f":123456789012345678}})",
+         true},
         {"white space everywhere", " \t{ \"key\" :\"k\" ,\r\n\"inputs\" : { } } \n", true},
         {"no inputs", R"({"key": "k"})", true},
         {"empty object", "{}", true},
@@ -74,7 +80,10 @@ TEST(PlainRequest, AgreesWithTheFullReaderAndStepsAsideForOddForms) {
         {"null target", R"({"key":"k","target":null})", false},
         {"escape in a text", R"({"key":"k","inputs":{"x":"3 \u00b0C"}})", false},
         {"escaped quote", R"({"key":"k\"","inputs":{}})", false},
-        {"text outside ASCII", "{\"key\":\"k\",\"inputs\":{\"x\":\"25 \xc2\xb0" "C\"}}", false},
+        {"text outside ASCII",
+         "{\"key\":\"k\",\"inputs\":{\"x\":\"25 \xc2\xb0"
+         "C\"}}",
+         false},
         {"broken UTF-8", "{\"key\":\"k\",\"inputs\":{\"x\":\"\xc3\"}}", false},
         {"control character", "{\"key\":\"k\",\"inputs\":{\"x\":\"a\tb\"}}", false},
         {"repeated input", R"({"key":"k","inputs":{"x":"1 m","x":"2 m"}})", false},
@@ -109,23 +118,8 @@ TEST(PlainRequest, AgreesWithTheFullReaderOnRandomEdits) {
         R"j({"key": "enveng_box_model", "inputs": {"q": "4e-09 kg/(m^2*s)", "L": 15000, )j"
         R"("u": -3.5e1}, "target": "C"})";
     const std::string alphabet = "{}[]\":,. -+0159eE\\tnu\x01\xc3\xa9";
-    std::mt19937 rng(11);
-    for (int i = 0; i < 20000; ++i) {
-        std::string text = base;
-        const int edits = 1 + static_cast<int>(rng() % 3);
-        for (int e = 0; e < edits; ++e) {
-            const std::size_t at = rng() % (text.size() + 1);
-            const char c = alphabet[rng() % alphabet.size()];
-            switch (rng() % 3) {
-                case 0: text.insert(text.begin() + static_cast<std::ptrdiff_t>(at), c); break;
-                case 1: if (at < text.size()) text.erase(at, 1); break;
-                default: if (at < text.size()) text[at] = c; break;
-            }
-        }
-        SCOPED_TRACE(text);
-        expect_read_request_as_full(text);
-        if (testing::Test::HasFailure()) return;
-    }
+    harness::for_random_edits(base, alphabet, 11, 20000,
+                              [](const std::string& text) { expect_read_request_as_full(text); });
 }
 
 }  // namespace
