@@ -91,10 +91,8 @@ ov::NativeOutcome dispatch_native(std::string_view key, const ov::KeywordMap& in
     return dispatch_row(*row, inputs);
 }
 
-ov::NativeOutcome dispatch_row(const DispatchRow& row, const ov::KeywordMap& inputs) {
-    if (!row.procedure) return {ov::NativeOutcome::NotHandled{}};
-
-    ProcedureArgs args;
+bool gather_procedure_args(const DispatchRow& row, const ov::KeywordMap& inputs,
+                           ProcedureArgs& args) {
     for (const DeclaredInput& input : row.inputs) {
         auto given = inputs.find(input.symbol);
         if (given != inputs.end()) {
@@ -102,9 +100,17 @@ ov::NativeOutcome dispatch_row(const DispatchRow& row, const ov::KeywordMap& inp
         } else if (!input.required) {
             args.push_back(ov::new_none());
         } else {
-            return {ov::NativeOutcome::NotHandled{}};
+            return false;
         }
     }
+    return true;
+}
+
+ov::NativeOutcome dispatch_row(const DispatchRow& row, const ov::KeywordMap& inputs) {
+    if (!row.procedure) return {ov::NativeOutcome::NotHandled{}};
+
+    ProcedureArgs args;
+    if (!gather_procedure_args(row, inputs, args)) return {ov::NativeOutcome::NotHandled{}};
     ov::PyResult first = row.procedure(args.span());
     args.clear();  // the procedure's inputs end with its run
     return run_checked(std::move(first), inputs, row);

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "kit/procedure.h"
+#include "model/procedure_args.h"
 #include "pack/native_hook.h"
 
 namespace enveng {
@@ -37,6 +38,11 @@ const DispatchRow* find_dispatch_row(std::string_view key);
 // a required input missing from the map, answers NotHandled without running anything. Writes no
 // diagnostic line of its own.
 ov::NativeOutcome dispatch_native(std::string_view key, const ov::KeywordMap& inputs);
+
+// The row's arguments converted from the keyword map in declaration order, None for an optional
+// input that was not given; false, with args partly filled, when a required input is missing.
+bool gather_procedure_args(const DispatchRow& row, const ov::KeywordMap& inputs,
+                           ProcedureArgs& args);
 
 // What dispatch_native does once it has found the row (tests give it rows of their own).
 ov::NativeOutcome dispatch_row(const DispatchRow& row, const ov::KeywordMap& inputs);

@@ -59,16 +59,7 @@ PyResult rerun_through_dict(const ov::KeywordMap& inputs, const DispatchRow& row
 // that road.
 PyResult rerun(const ov::KeywordMap& inputs, const DispatchRow& row) {
     ProcedureArgs args;
-    for (const DeclaredInput& input : row.inputs) {
-        auto given = inputs.find(input.symbol);
-        if (given != inputs.end()) {
-            args.push_back(ov::input_to_py(given->second));
-        } else if (!input.required) {
-            args.push_back(ov::new_none());
-        } else {
-            return rerun_through_dict(inputs, row);
-        }
-    }
+    if (!gather_procedure_args(row, inputs, args)) return rerun_through_dict(inputs, row);
     return row.procedure(args.span());
 }
 
