@@ -1,32 +1,18 @@
 #pragma once
-// The committed catalogue documents and the model data pack, read once from the source tree:
-// OV_SOURCE_DIR points at it under ctest; run by hand, the tree is found from this file's path.
+// The committed catalogue documents and the model data pack, read once from the source tree.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
+#include "harness/source_files.h"
 #include "json/json_read.h"
 #include "pack/load_pack.h"
 #include "pack/model.h"
 
 namespace catalogue_data {
 
-inline std::filesystem::path source_dir() {
-    if (const char* dir = std::getenv("OV_SOURCE_DIR")) return dir;
-    return std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "..";
-}
-
-inline std::string read_source_file(const std::string& relative) {
-    std::ifstream in(source_dir() / relative, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using harness::read_source_file;
 
 inline const ov::JsonValue& read_document(const char* relative) {
     static auto* docs = new std::map<std::string, ov::JsonValue>;  // kept to the end
