@@ -3,11 +3,21 @@ set(OV_COMMON_FLAGS -Wall -Wextra -ffp-contract=off)
 set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -g")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g")
 set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g")
+# Every test program links most of the model: compressed debug sections keep a tree near a
+# third of its size, and gdb, addr2line and the sanitizers read them as they are.
+add_compile_options(-gz)
+add_link_options(-gz)
+# Our own libraries: static, except in the sanitizer tree (below).
+set(OV_LIBRARY_KIND STATIC)
 
 if(OV_SANITIZE)
   # The sanitizer build exists to run the tests once; unoptimised code compiles in about half
-  # the time, and the tests still run in well under a minute.
-  set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O0 -g")
+  # the time, and the tests still run in well under a minute. Instrumented code is large: shared
+  # libraries hold one copy of it instead of one per test program (5 GB against 1.3 GB), and line
+  # tables are all a report needs.
+  set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O0 -g1")
+  set(OV_LIBRARY_KIND SHARED)
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
   list(APPEND OV_COMMON_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined
        -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
@@ -18,7 +28,7 @@ if(OV_FUZZ)
     message(FATAL_ERROR "OV_FUZZ needs clang: -DCMAKE_CXX_COMPILER=clang++")
   endif()
   # libFuzzer's coverage on every library (the programs link the fuzzer itself), with the same
-  # sanitizers as the sanitizer tree, at the same -O1.
+  # sanitizers as the sanitizer tree, at -O1.
   set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -g")
   list(APPEND OV_COMMON_FLAGS -fsanitize=fuzzer-no-link,address,undefined
        -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

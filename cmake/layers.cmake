@@ -6,7 +6,7 @@
 function(ov_add_layer name)
   cmake_parse_arguments(ARG "" "" "LINKS;HARNESS_FROM" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
-  add_library(${name} STATIC ${srcs})
+  add_library(${name} ${OV_LIBRARY_KIND} ${srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
   ov_add_test_dirs(${name} ${CMAKE_CURRENT_SOURCE_DIR}/tests HARNESS_FROM ${ARG_HARNESS_FROM})
