@@ -1,6 +1,5 @@
 #include "kit/finish_outputs.h"
 
-#include <charconv>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -13,6 +12,7 @@
 #include "py/convert.h"
 #include "py/methods.h"
 #include "pyfmt/py_format.h"
+#include "pyfmt/round_12_digits.h"
 #include "pymath/math_call.h"
 
 namespace enveng {
@@ -22,19 +22,6 @@ using ov::PyResult;
 using ov::PyValue;
 
 namespace {
-
-// float(format(x, ".12g")) for a finite, non-zero double: the same twelve correctly rounded
-// digits, written in scientific form and read back. Nothing if the reading fails, which twelve
-// digits of a finite double never make it do.
-std::optional<double> round_to_12_digits(double x) {
-    char text[32];
-    const auto written =
-        std::to_chars(text, text + sizeof text, x, std::chars_format::scientific, 11);
-    double rounded = 0.0;
-    const auto read = std::from_chars(text, written.ptr, rounded);
-    if (read.ec != std::errc() || read.ptr != written.ptr) return std::nullopt;
-    return rounded;
-}
 
 // The output symbols are the same few texts on every run: each thread keeps one Str of each and
 // hands out copies of it (a Str never changes). The store is emptied should it ever grow large.
@@ -76,7 +63,7 @@ PyResult normalise_output_value(const PyValue& value) {
             const double x = value.as_float();
             if (x == 0.0) return ov::new_float(0.0);
             if (!std::isfinite(x)) return value;
-            if (const std::optional<double> rounded = round_to_12_digits(x))
+            if (const std::optional<double> rounded = ov::round_to_12_digits(x))
                 return ov::py_add(ov::new_float(*rounded), ov::new_float(0.0));
             break;
         }
