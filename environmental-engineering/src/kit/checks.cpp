@@ -1,5 +1,6 @@
 #include "kit/checks.h"
 
+#include <cmath>
 #include <span>
 #include <string>
 
@@ -20,6 +21,22 @@ enum class Bound { Finite, Positive, Nonnegative };
 
 // The number test of one value: its kind, math.isfinite, then 0 < value or 0 <= value.
 ov::Result<bool> is_number_within(const PyValue& value, Bound bound) {
+    if (value.is(PyKind::Float)) {
+        // The commonest case without the generic calls: math.isfinite of a Float cannot fail, and
+        // 0.0 compares with a Float as 0 does (as doubles), through the same counted step.
+        const double x = value.as_float();
+        if (!std::isfinite(x)) return false;
+        const PyValue zero = ov::new_float(0.0);
+        switch (bound) {
+            case Bound::Finite:
+                return true;
+            case Bound::Positive:
+                return ov::py_lt(zero, value);
+            case Bound::Nonnegative:
+                return ov::py_le(zero, value);
+        }
+        return false;
+    }
     if (!value.is(PyKind::Int) && !value.is(PyKind::LongInt) && !value.is(PyKind::Float)) {
         return false;
     }

@@ -14,11 +14,13 @@ ShortestDigits shortest_digits(double x) {
     for (; p < res.ptr && *p != 'e'; ++p) {
         if (*p != '.') out.digits[out.count++] = *p;
     }
-    int exp = 0;
+    // The exponent is a sign and two or three digits.
     const char* e = p + 1;
-    if (e < res.ptr && *e == '+') ++e;
-    std::from_chars(e, res.ptr, exp);
-    out.exponent = exp;
+    const bool negative = e < res.ptr && *e == '-';
+    if (e < res.ptr && (*e == '+' || *e == '-')) ++e;
+    int exp = 0;
+    for (; e < res.ptr; ++e) exp = exp * 10 + (*e - '0');
+    out.exponent = negative ? -exp : exp;
     return out;
 }
 

@@ -48,6 +48,15 @@ bool is_ascii_white_space(char c) {
 }  // namespace
 
 std::string_view trim_white_space(std::string_view text) {
+    // Nothing to trim when both end bytes are ASCII and not white space: a last byte below 0x80 is
+    // a code point of its own, and no malformed sequence before it reads as white space.
+    if (text.empty()) return text;
+    const auto front = static_cast<unsigned char>(text.front());
+    const auto back = static_cast<unsigned char>(text.back());
+    if (front < 0x80 && back < 0x80 && !is_ascii_white_space(text.front()) &&
+        !is_ascii_white_space(text.back())) {
+        return text;
+    }
     // Texts of ASCII alone, the common case, are trimmed byte by byte from both ends.
     if (is_ascii(text)) {
         std::size_t b = 0, e = text.size();

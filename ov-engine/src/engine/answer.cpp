@@ -74,8 +74,10 @@ std::optional<double> number_of(const JsonValue& value) {
 // near the end of the double range is read: fewer than 300 digits without an exponent, or up to 20
 // characters before an exponent below 280, are always finite.
 bool number_text_is_finite(const std::string& text) {
-    const std::size_t e = text.find_first_of("eE");
-    if (e == std::string::npos) {
+    // A plain loop: find_first_of compares each character with the set through char_traits.
+    std::size_t e = 0;
+    while (e < text.size() && text[e] != 'e' && text[e] != 'E') ++e;
+    if (e == text.size()) {
         if (text.size() < 300) return true;
     } else if (e <= 20) {
         std::size_t i = e + 1;
