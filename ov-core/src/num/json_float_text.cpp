@@ -15,6 +15,12 @@ std::string json_float_text(double x) {
     return detail::shortest_text(x, kJsonLayout);
 }
 
+static_assert(kJsonFloatChars == detail::kShortestChars);
+
+char* json_float_chars(double x, char* buf) {
+    return detail::shortest_chars(x, kJsonLayout, buf);
+}
+
 void append_json_float_text(std::string& out, double x) {
     if (!std::isfinite(x)) {
         out += json_float_text(x);

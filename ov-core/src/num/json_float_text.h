@@ -15,4 +15,9 @@ std::string json_float_text(double x);
 // The same text appended to `out`, without a string of its own.
 void append_json_float_text(std::string& out, double x);
 
+// The longest text of a finite double.
+inline constexpr std::size_t kJsonFloatChars = 48;
+// The text of a finite double written into `buf` (kJsonFloatChars bytes); gives its end.
+char* json_float_chars(double x, char* buf);
+
 }  // namespace ov

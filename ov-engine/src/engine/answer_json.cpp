@@ -1,6 +1,8 @@
 #include <cmath>
+#include <cstring>
 
 #include "engine/answer.h"
+#include "engine/fixed_texts_json.h"
 #include "json/json_write.h"
 #include "num/json_float_text.h"
 #include "pack/model.h"
@@ -8,27 +10,80 @@
 namespace ov {
 namespace {
 
-void append_number(std::string& out, double x) {
-    if (std::isfinite(x)) {
-        append_json_float_text(out, x);
-    } else {
-        out += "null";
+// The answer gathered on the stack in short stretches and appended a stretch at a time: most of
+// its pieces are a few bytes, and every append to the string has a cost of its own.
+class AnswerSink {
+  public:
+    explicit AnswerSink(std::string& out) : out_(out) {}
+    AnswerSink(const AnswerSink&) = delete;
+    AnswerSink& operator=(const AnswerSink&) = delete;
+    ~AnswerSink() { flush(); }
+
+    void add(char c) {
+        if (used_ == kSize) flush();
+        buf_[used_++] = c;
     }
-}
+    void add(std::string_view text) {
+        if (text.size() > kSize - used_) {
+            flush();
+            if (text.size() > kSize) {
+                out_ += text;
+                return;
+            }
+        }
+        std::memcpy(buf_ + used_, text.data(), text.size());
+        used_ += text.size();
+    }
+    // A text as a JSON string: copied between quotes when no byte of it needs a look (printable
+    // ASCII other than '"' and '\\'), else through the escaper.
+    void add_string(std::string_view text) {
+        if (is_plain(text)) {
+            add('"');
+            add(text);
+            add('"');
+            return;
+        }
+        append_json_string(flushed(), text);
+    }
+    // A double as a JSON number; null for NaN and the infinities, which JSON cannot write.
+    void add_number(double x) {
+        if (!std::isfinite(x)) {
+            add("null");
+            return;
+        }
+        if (kJsonFloatChars > kSize - used_) flush();
+        used_ = static_cast<std::size_t>(json_float_chars(x, buf_ + used_) - buf_);
+    }
+    void add_json(const JsonValue& value) {
+        if (value.is_number()) {
+            add(value.number_text());
+            return;
+        }
+        append_json(flushed(), value);
+    }
+    // The string with everything gathered so far, to append to directly.
+    std::string& flushed() {
+        flush();
+        return out_;
+    }
 
-// The keys are this file's own names, none of which needs escaping.
-void append_key(std::string& out, std::string_view key) {
-    out += ",\"";
-    out += key;
-    out += "\":";
-}
+  private:
+    static bool is_plain(std::string_view text) {
+        for (const char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x20 || byte >= 0x80 || c == '"' || c == '\\') return false;
+        }
+        return true;
+    }
+    void flush() {
+        out_.append(buf_, used_);
+        used_ = 0;
+    }
 
-// The fixed texts of an answer, from the answer or from the capability they were left with.
-struct FixedTextViews {
-    std::string_view phrase;
-    const std::vector<std::string>& assumptions;
-    std::string_view name;
-    std::string_view equation;
+    static constexpr std::size_t kSize = 256;
+    std::string& out_;
+    std::size_t used_ = 0;
+    char buf_[kSize];
 };
 
 }  // namespace
@@ -37,88 +92,66 @@ void append_answer_json(std::string& out, const Answer& a) {
     append_answer_json(out, a, nullptr);
 }
 
+// The keys are this file's own names, none of which needs escaping: each is written with its comma
+// and colon as one literal.
 void append_answer_json(std::string& out, const Answer& a, const Capability* texts_from) {
-    // As solved_answer copies them: the first output's meaning, the assumptions, name and method.
-    const FixedTextViews texts =
-        texts_from ? FixedTextViews{texts_from->outputs.empty()
-                                        ? std::string_view()
-                                        : std::string_view(texts_from->outputs.front().meaning),
-                                    texts_from->assumptions, texts_from->name, texts_from->method}
-                   : FixedTextViews{a.phrase, a.assumptions, a.name, a.equation};
-    out += "{\"outcome\":";
-    append_json_string(out, a.outcome);
-    append_key(out, "message");
-    append_json_string(out, a.message);
-    append_key(out, "value");
+    AnswerSink sink(out);
+    sink.add("{\"outcome\":");
+    sink.add_string(a.outcome);
+    sink.add(",\"message\":");
+    sink.add_string(a.message);
+    sink.add(",\"value\":");
     if (a.value) {
-        append_number(out, *a.value);
+        sink.add_number(*a.value);
     } else {
-        out += "null";
+        sink.add("null");
     }
-    append_key(out, "unit");
+    sink.add(",\"unit\":");
     if (a.unit) {
-        append_json_string(out, *a.unit);
+        sink.add_string(*a.unit);
     } else {
-        out += "null";
+        sink.add("null");
     }
     if (a.solved_for) {
-        append_key(out, "solved_for");
-        append_json_string(out, *a.solved_for);
+        sink.add(",\"solved_for\":");
+        sink.add_string(*a.solved_for);
     }
     if (!a.si.empty()) {
-        append_key(out, "si");
-        out += '[';
+        sink.add(",\"si\":[");
         for (std::size_t i = 0; i < a.si.size(); ++i) {
-            if (i) out += ',';
-            out += '[';
-            append_json_string(out, a.si[i].first);
-            out += ',';
-            append_number(out, a.si[i].second);
-            out += ']';
+            sink.add(i ? ",[" : "[");
+            sink.add_string(a.si[i].first);
+            sink.add(',');
+            sink.add_number(a.si[i].second);
+            sink.add(']');
         }
-        out += ']';
+        sink.add(']');
     }
     if (!a.values.empty()) {
-        append_key(out, "values");
-        out += '[';
+        sink.add(",\"values\":[");
         for (std::size_t i = 0; i < a.values.size(); ++i) {
-            if (i) out += ',';
-            out += '[';
-            append_json_string(out, a.values[i].name);
-            out += ',';
-            append_json(out, a.values[i].value);
-            out += ',';
-            append_json_string(out, a.values[i].unit);
-            out += ']';
+            sink.add(i ? ",[" : "[");
+            sink.add_string(a.values[i].name);
+            sink.add(',');
+            sink.add_json(a.values[i].value);
+            sink.add(',');
+            sink.add_string(a.values[i].unit);
+            sink.add(']');
         }
-        out += ']';
+        sink.add(']');
     }
     if (a.target) {
-        append_key(out, "target");
-        append_json_string(out, *a.target);
+        sink.add(",\"target\":");
+        sink.add_string(*a.target);
     }
-    if (!texts.phrase.empty()) {
-        append_key(out, "phrase");
-        append_json_string(out, texts.phrase);
+    // As solved_answer copies them: the first output's meaning, the assumptions, name and method.
+    if (texts_from) {
+        sink.add(fixed_texts_json(*texts_from));
+    } else {
+        append_fixed_texts_json(sink.flushed(),
+                                FixedTexts{a.phrase, a.assumptions, a.name, a.equation});
     }
-    if (!texts.assumptions.empty()) {
-        append_key(out, "assumptions");
-        out += '[';
-        for (std::size_t i = 0; i < texts.assumptions.size(); ++i) {
-            if (i) out += ',';
-            append_json_string(out, texts.assumptions[i]);
-        }
-        out += ']';
-    }
-    if (!texts.name.empty()) {
-        append_key(out, "name");
-        append_json_string(out, texts.name);
-    }
-    if (!texts.equation.empty()) {
-        append_key(out, "equation");
-        append_json_string(out, texts.equation);
-    }
-    out += '}';
+    sink.add('}');
 }
 
 std::string answer_to_json(const Answer& answer) {

@@ -130,6 +130,45 @@ TEST_F(AnswerTest, NonFiniteSiValuesAreWrittenAsNull) {
               R"("si":[["x",null],["y",1e+16]]})");
 }
 
+TEST_F(AnswerTest, FixedTextsLeftWithTheCapabilityAreWrittenAsTheAnswerHoldingThem) {
+    struct Case {
+        const char* label;
+        std::string meaning;
+        std::vector<std::string> assumptions;
+        std::string name;
+        std::string method;
+    };
+    const Case cases[] = {
+        {"plain", "mixed concentration", {"complete mixing"}, "Mixing", "C = m / V"},
+        {"quotes and backslashes", "the \"mixed\" value", {"a \\ b", "\"\""}, "Mix \\",
+         "C\\V"},
+        {"controls", "line\none\ttab\x01\x1f", {"\r\b\f"}, "N\x7f", "a\nb"},
+        {"non-ASCII", "C\u2080 in \u00b5g/m\u00b3", {"\u00e9t\u00e9", "\U0001F600"}, "\u00c9",
+         "\u221a x"},
+        {"malformed UTF-8", "bad \xff byte", {"\xc3", "\xe2\x82"}, "\x80x", "\xed\xa0\x80"},
+        {"empty texts", "", {}, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        cap.outputs.front().meaning = c.meaning;
+        cap.assumptions = c.assumptions;
+        cap.name = c.name;
+        cap.method = c.method;
+        const Answer holding =
+            solved_answer(model, cap, values(JsonValue::number_text("4e-3")), 0.0, si);
+        bool left = false;
+        const Answer leaving =
+            solved_answer(model, cap, values(JsonValue::number_text("4e-3")), 0.0, si, &left);
+        ASSERT_TRUE(left);
+        // Twice: the second time from the fragment kept by the first.
+        for (int round = 0; round < 2; ++round) {
+            std::string written;
+            append_answer_json(written, leaving, &cap);
+            EXPECT_EQ(written, answer_to_json(holding));
+        }
+    }
+}
+
 TEST(UnitOfKind, NumberAndUnknownKindsHaveNoUnit) {
     Model model;
     model.kinds["length"] = Kind{"length", "m", {}, false};
