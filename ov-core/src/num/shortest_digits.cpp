@@ -1,11 +1,57 @@
 #include "num/shortest_digits.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace ov {
 
+namespace {
+
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The digits of a normal double that a decimal of at most 15 significant digits, an integer
+// times a power of ten up to 10^22, reads back to by one exact multiplication or division (the
+// inputs and rounded outputs of most computations). No other decimal of 15 digits or fewer reads
+// back to the same double, since two of them lie further apart than the doubles near it, so that
+// decimal is the shortest text. Nothing when x is not such a double.
+bool short_decimal_digits(double x, ShortestDigits& out) {
+    const double a = std::fabs(x);
+    if (!(a >= std::numeric_limits<double>::min())) return false;
+    // floor(log2 a * log10 2): the decimal exponent of a, or one below it.
+    const int binary_exponent = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
+    int scale = std::max(((binary_exponent * 78913) >> 18) - 14, -22);
+    auto scaled = [a](int s) { return s >= 0 ? a / kPowersOfTen[s] : a * kPowersOfTen[-s]; };
+    if (scale > 22) return false;
+    double whole = std::nearbyint(scaled(scale));
+    if (whole >= 1e15) {
+        if (++scale > 22) return false;
+        whole = std::nearbyint(scaled(scale));
+    }
+    if (!(whole >= 1.0 && whole < 1e15)) return false;
+    const double back = scale >= 0 ? whole * kPowersOfTen[scale] : whole / kPowersOfTen[-scale];
+    if (back != a) return false;
+    char reversed[16] = {};
+    int n = 0;
+    for (auto m = static_cast<std::uint64_t>(whole); m != 0; m /= 10)
+        reversed[n++] = static_cast<char>('0' + m % 10);
+    int zeros = 0;
+    while (reversed[zeros] == '0') ++zeros;
+    out.count = n - zeros;
+    for (int i = 0; i < out.count; ++i) out.digits[i] = reversed[n - 1 - i];
+    out.exponent = scale + n - 1;
+    return true;
+}
+
+}  // namespace
+
 ShortestDigits shortest_digits(double x) {
+    if (ShortestDigits quick{}; short_decimal_digits(x, quick)) return quick;
     // to_chars gives the shortest round-trip digits as "d.ddde+XX"; only the layout is ours.
     char buf[32];
     auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific);
