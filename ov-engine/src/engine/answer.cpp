@@ -108,6 +108,15 @@ bool holds_non_finite(const JsonValue& value) {
 // is one, else the first such output in declared order, then any undeclared one in returned order.
 const std::string* first_non_finite(const Capability& capability,
                                     const std::vector<AnswerValue>& values) {
+    // Most answers hold none: one look at each value settles that before the ordered search.
+    bool any = false;
+    for (const AnswerValue& v : values) {
+        if (holds_non_finite(v.value)) {
+            any = true;
+            break;
+        }
+    }
+    if (!any) return nullptr;
     if (const AnswerValue* primary = find_value(values, capability.primary);
         primary && holds_non_finite(primary->value)) {
         return &primary->name;
