@@ -5,7 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <utility>
 
 namespace ov {
 
@@ -36,15 +38,37 @@ bool short_decimal_digits(double x, ShortestDigits& out) {
     if (!(whole >= 1.0 && whole < 1e15)) return false;
     const double back = scale >= 0 ? whole * kPowersOfTen[scale] : whole / kPowersOfTen[-scale];
     if (back != a) return false;
-    char reversed[16] = {};
-    int n = 0;
-    for (auto m = static_cast<std::uint64_t>(whole); m != 0; m /= 10)
-        reversed[n++] = static_cast<char>('0' + m % 10);
+    // Trailing zeros off in halving steps (a whole below 10^15 has at most 14), then the digits
+    // written two at a time from the end.
+    auto m = static_cast<std::uint64_t>(whole);
     int zeros = 0;
-    while (reversed[zeros] == '0') ++zeros;
-    out.count = n - zeros;
-    for (int i = 0; i < out.count; ++i) out.digits[i] = reversed[n - 1 - i];
-    out.exponent = scale + n - 1;
+    for (const auto& [power, count] : {std::pair<std::uint64_t, int>{100000000, 8}, {10000, 4},
+                                      {100, 2}, {10, 1}}) {
+        if (m % power == 0) {
+            m /= power;
+            zeros += count;
+        }
+    }
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char text[16];
+    char* const end = text + sizeof text;
+    char* p = end;
+    for (; m >= 100; m /= 100) {
+        p -= 2;
+        std::memcpy(p, kPairs + 2 * (m % 100), 2);
+    }
+    if (m >= 10) {
+        p -= 2;
+        std::memcpy(p, kPairs + 2 * m, 2);
+    } else {
+        *--p = static_cast<char>('0' + m);
+    }
+    out.count = static_cast<int>(end - p);
+    std::memcpy(out.digits, p, static_cast<std::size_t>(out.count));
+    out.exponent = scale + zeros + out.count - 1;
     return true;
 }
 
