@@ -2,10 +2,15 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace ov {
 namespace {
+
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
@@ -24,7 +29,11 @@ std::optional<double> read_decimal(std::string_view text) {
     long long lead_exponent = 0;
     bool seen_significant = false;
     std::size_t digits = 0;
+    // Every digit as one integer while there are at most 15 of them, and the count after the point.
+    std::uint64_t whole = 0;
+    long long fraction_digits = 0;
     for (; i < n && is_digit(text[i]); ++i, ++digits) {
+        if (digits < 15) whole = whole * 10 + static_cast<unsigned>(text[i] - '0');
         if (seen_significant) {
             ++lead_exponent;
         } else if (text[i] != '0') {
@@ -35,6 +44,8 @@ std::optional<double> read_decimal(std::string_view text) {
         ++i;
         long long zeros = 0;
         for (; i < n && is_digit(text[i]); ++i, ++digits) {
+            if (digits < 15) whole = whole * 10 + static_cast<unsigned>(text[i] - '0');
+            ++fraction_digits;
             if (!seen_significant) {
                 if (text[i] == '0') {
                     ++zeros;
@@ -60,6 +71,15 @@ std::optional<double> read_decimal(std::string_view text) {
         if (exp_negative) exponent = -exponent;
     }
     if (i != n) return std::nullopt;
+
+    // At most 15 digits (below 2^53) times a power of ten up to 10^22 are both exact doubles, so
+    // one multiplication or division rounds the value correctly, as from_chars does.
+    if (const long long scale = exponent - fraction_digits; digits <= 15 && scale >= -22 &&
+                                                             scale <= 22) {
+        const auto m = static_cast<double>(whole);
+        const double value = scale >= 0 ? m * kPowersOfTen[scale] : m / kPowersOfTen[-scale];
+        return negative ? -value : value;
+    }
 
     double value = 0;
     const char* first = text.data() + number_start;

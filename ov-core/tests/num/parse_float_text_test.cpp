@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "num/read_decimal.h"
@@ -154,6 +158,33 @@ TEST(ReadDecimal, PlainGrammarOnly) {
     for (const Case& c : cases) {
         SCOPED_TRACE("text '" + c.text + "'");
         check(read_decimal(c.text), c.want);
+    }
+}
+
+TEST(ReadDecimal, ReadsAsFromCharsOverRandomDecimals) {
+    // Texts of every shape the grammar takes, short ones (read by one exact operation) and long
+    // ones (read by from_chars), compared bit for bit with from_chars.
+    std::mt19937_64 rng(3);
+    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (int i = 0; i < 200000; ++i) {
+        std::string text;
+        if (pick(0, 3) == 0) text += pick(0, 1) ? '-' : '+';
+        const std::size_t number_start = text.size();
+        const int before = pick(0, 12);
+        const int after = pick(before == 0 ? 1 : 0, 12);
+        for (int k = 0; k < before; ++k) text += static_cast<char>('0' + pick(0, 9));
+        if (after > 0 || pick(0, 1)) text += '.';
+        for (int k = 0; k < after; ++k) text += static_cast<char>('0' + pick(0, 9));
+        if (pick(0, 1)) text += (pick(0, 1) ? "e" : "E") + std::to_string(pick(-45, 45));
+        SCOPED_TRACE("text '" + text + "'");
+        double expected = 0;
+        const auto res = std::from_chars(text.data() + number_start, text.data() + text.size(),
+                                         expected);
+        ASSERT_EQ(res.ec, std::errc());
+        if (text[0] == '-') expected = -expected;
+        const std::optional<double> got = read_decimal(text);
+        ASSERT_TRUE(got.has_value());
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(*got), std::bit_cast<std::uint64_t>(expected));
     }
 }
 
