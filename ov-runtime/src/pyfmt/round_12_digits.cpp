@@ -1,11 +1,10 @@
 #include "pyfmt/round_12_digits.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-
-#include "num/shortest_digits.h"
 
 namespace ov {
 namespace {
@@ -23,28 +22,31 @@ std::optional<double> round_to_12_digits_by_text(double x) {
     return rounded;
 }
 
-// The same double from the shortest digits of x, for a normal x whose rounded digits read back by
-// one exact multiplication or division. The shortest digits S lie in the interval of reals that
-// read back as x, so no rounding boundary of the twelve-digit grid (a 13-digit decimal ending in
-// 5) lies between x and S unless S has 13 digits and ends in that 5: such a boundary would be a
-// shorter, or an as short and nearer, text of x. Twelve digits or fewer are x itself, since the
-// interval of a normal double is far narrower than the grid's step. Otherwise rounding S to twelve
-// digits rounds x, and those digits, an integer below 2^53 times a power of ten up to 10^22, read
-// back correctly rounded by one operation. Nothing when it does not apply.
-std::optional<double> round_to_12_digits_from_shortest(double x) {
+// The same double by scaling x into [10^11, 10^12) with one multiplication or division by an exact
+// power of ten up to 10^22 and rounding to a whole number there. The scaled value is within 2^-13
+// of the exact one, so unless its fraction lies near one half, the nearest whole number D is the
+// twelve correctly rounded digits; D is below 2^53, so D times the power of ten reads back
+// correctly rounded by one more operation, as float() reads the formatted text. Nothing near a
+// tie, or outside the range where the powers are exact.
+std::optional<double> round_to_12_digits_by_scaling(double x) {
     static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    if (!(std::fabs(x) >= std::numeric_limits<double>::min())) return std::nullopt;
-    const ShortestDigits d = shortest_digits(x);
-    if (d.count <= 12) return x;
-    if (d.count == 13 && d.digits[12] == '5') return std::nullopt;
-    std::uint64_t digits = 0;
-    for (int i = 0; i < 12; ++i) digits = digits * 10 + static_cast<unsigned>(d.digits[i] - '0');
-    if (d.digits[12] >= '5') ++digits;  // a 5 here has more digits after it: above the tie
-    const int scale = d.exponent - 11;  // the value is digits times ten to the scale
+    const double a = std::fabs(x);
+    if (!(a >= std::numeric_limits<double>::min())) return std::nullopt;
+    // floor(log2 a * log10 2) - 11: the scale that brings a to twelve digits, or one below it.
+    const int binary_exponent = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
+    int scale = ((binary_exponent * 78913) >> 18) - 11;
+    auto scaled = [a](int s) { return s >= 0 ? a / kPowersOfTen[s] : a * kPowersOfTen[-s]; };
     if (scale < -22 || scale > 22) return std::nullopt;
-    const double whole = static_cast<double>(digits);
+    double digits = scaled(scale);
+    if (digits >= 1e12) {
+        if (++scale > 22) return std::nullopt;
+        digits = scaled(scale);
+    }
+    if (!(digits >= 1e11 && digits < 1e12)) return std::nullopt;
+    if (std::fabs(digits - std::floor(digits) - 0.5) < 1e-3) return std::nullopt;
+    const double whole = std::nearbyint(digits);
     const double rounded = scale >= 0 ? whole * kPowersOfTen[scale] : whole / kPowersOfTen[-scale];
     return std::signbit(x) ? -rounded : rounded;
 }
@@ -52,7 +54,7 @@ std::optional<double> round_to_12_digits_from_shortest(double x) {
 }  // namespace
 
 std::optional<double> round_to_12_digits(double x) {
-    if (const std::optional<double> rounded = round_to_12_digits_from_shortest(x)) return rounded;
+    if (const std::optional<double> rounded = round_to_12_digits_by_scaling(x)) return rounded;
     return round_to_12_digits_by_text(x);
 }
 

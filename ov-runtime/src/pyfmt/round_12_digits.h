@@ -1,6 +1,6 @@
 #pragma once
-// float(format(x, ".12g")) for a finite, non-zero double, without building the texts where its
-// shortest digits decide the result:
+// float(format(x, ".12g")) for a finite, non-zero double, without building the texts unless x lies
+// near a rounding tie or far from 1:
 //
 //   round_to_12_digits(0.1 + 0.2) == 0.3
 //
