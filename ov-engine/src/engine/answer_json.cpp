@@ -54,9 +54,14 @@ class AnswerSink {
         if (kJsonFloatChars > kSize - used_) flush();
         used_ = static_cast<std::size_t>(json_float_chars(x, buf_ + used_) - buf_);
     }
+    // An output value: numbers and texts, the common ones, as append_json writes them.
     void add_json(const JsonValue& value) {
         if (value.is_number()) {
             add(value.number_text());
+            return;
+        }
+        if (value.is_string()) {
+            add_string(value.as_string());
             return;
         }
         append_json(flushed(), value);
