@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "harness/random_decimals.h"
 #include "kit/finish_outputs.h"
 #include "py/arith.h"
 #include "py/builtins.h"
@@ -66,23 +67,7 @@ TEST(NormaliseOutputBits, DecimalsOfEveryLengthRoundAsTheFormatDoes) {
     // Values read from decimals of 1 to 17 digits, and their neighbours, over the exponents where
     // the rounded digits read back by one operation and a little beyond: the shortest texts of
     // these have every length, 13 digits ending in 5 included.
-    std::mt19937_64 rng(31);
-    std::uniform_int_distribution<int> exponent(-45, 45);
-    for (int length = 1; length <= 17; ++length) {
-        SCOPED_TRACE(length);
-        std::uniform_int_distribution<int> digit(0, 9);
-        for (int i = 0; i < 20000; ++i) {
-            std::string text(1, static_cast<char>('1' + digit(rng) % 9));
-            for (int k = 1; k < length; ++k) text += static_cast<char>('0' + digit(rng));
-            if (length == 13 && i % 2 == 0) text.back() = '5';
-            text += 'e' + std::to_string(exponent(rng));
-            const double x = std::stod(text);
-            expect_same_bits(x);
-            expect_same_bits(-x);
-            expect_same_bits(std::nextafter(x, 0.0));
-            expect_same_bits(std::nextafter(x, INFINITY));
-        }
-    }
+    harness::for_decimals_of_every_length(31, 20000, true, expect_same_bits);
 }
 
 }  // namespace

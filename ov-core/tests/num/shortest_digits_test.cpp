@@ -3,6 +3,8 @@
 // short decimal), their neighbours, and random bit patterns.
 #include "num/shortest_digits.h"
 
+#include "harness/random_decimals.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -30,22 +32,7 @@ void expect_digits_of_to_chars(double x) {
 }
 
 TEST(ShortestDigits, DecimalsOfEveryLengthAndTheirNeighbours) {
-    std::mt19937_64 rng(5);
-    std::uniform_int_distribution<int> digit(0, 9);
-    std::uniform_int_distribution<int> exponent(-45, 45);
-    for (int length = 1; length <= 17; ++length) {
-        SCOPED_TRACE(length);
-        for (int i = 0; i < 20000; ++i) {
-            std::string text(1, static_cast<char>('1' + digit(rng) % 9));
-            for (int k = 1; k < length; ++k) text += static_cast<char>('0' + digit(rng));
-            text += 'e' + std::to_string(exponent(rng));
-            const double x = std::stod(text);
-            expect_digits_of_to_chars(x);
-            expect_digits_of_to_chars(-x);
-            expect_digits_of_to_chars(std::nextafter(x, 0.0));
-            expect_digits_of_to_chars(std::nextafter(x, INFINITY));
-        }
-    }
+    harness::for_decimals_of_every_length(5, 20000, false, expect_digits_of_to_chars);
 }
 
 TEST(ShortestDigits, RandomBitPatternsAndRangeEnds) {
