@@ -16,14 +16,12 @@ using namespace ov::fuzz;
 namespace {
 
 bool is_reader_message(std::string_view m) {
-    for (std::string_view fixed :
-         {"an expression node must be an object", "an expression is nested too deeply",
-          "bad number", "bad complex", "bad symbol", "bad list", "bad power",
-          "bad LambertW arguments", "bad LambertW branch", "unknown expression node"}) {
-        if (m == fixed) return true;
-    }
-    return m.starts_with("unknown constant ") || m.starts_with("unsupported function ") ||
-           m.starts_with("unsupported LambertW branch ");
+    return is_listed_message(
+        m,
+        {"an expression node must be an object", "an expression is nested too deeply",
+         "bad number", "bad complex", "bad symbol", "bad list", "bad power",
+         "bad LambertW arguments", "bad LambertW branch", "unknown expression node"},
+        {"unknown constant ", "unsupported function ", "unsupported LambertW branch "});
 }
 
 // A real cube root (a power 1/3 or -1/3) is cbrt in the plain evaluator and the general complex

@@ -13,14 +13,12 @@ using namespace ov::fuzz;
 namespace {
 
 bool is_reader_message(std::string_view m) {
-    for (std::string_view fixed :
-         {"division by zero in the expression", "exponents are limited to 64 in size",
-          "the expression is missing or too long", "the expression is too complex",
-          "the expression is undefined"}) {
-        if (m == fixed) return true;
-    }
-    return m.starts_with("cannot read the expression ") ||
-           m.starts_with("unsupported syntax in ") ||
+    return is_listed_message(m,
+                             {"division by zero in the expression",
+                              "exponents are limited to 64 in size",
+                              "the expression is missing or too long",
+                              "the expression is too complex", "the expression is undefined"},
+                             {"cannot read the expression ", "unsupported syntax in "}) ||
            (m.starts_with("unknown name ") && m.ends_with(" (this capability uses x, y, z, t)"));
 }
 

@@ -16,6 +16,17 @@ namespace {
 using harness::CliRun;
 using harness::run_ov_cli;
 
+// The reply to "[]": a document, but no request of a capability.
+constexpr const char* kNoCapabilityReply =
+    R"({"outcome":"INVALID_INPUT","message":"unknown capability ''","value":null,"unit":null})";
+
+// The reply to a line that is not a JSON request: the reader's error follows this start.
+void expect_not_a_json_request(const std::string& reply) {
+    EXPECT_TRUE(
+        reply.starts_with(R"({"outcome":"UNRECOGNIZED_FORMAT","message":"not a JSON request: )"))
+        << reply;
+}
+
 TEST(OvCliSolve, AnswersEachLineWithOneLine) {
     CliRun run = run_ov_cli("solve",
                             "hello\n"
@@ -24,17 +35,12 @@ TEST(OvCliSolve, AnswersEachLineWithOneLine) {
                             "[]\n");
     EXPECT_EQ(run.status, 0);
     ASSERT_EQ(run.lines.size(), 3u);
-    EXPECT_EQ(run.lines[0].rfind(
-                  R"({"outcome":"UNRECOGNIZED_FORMAT","message":"not a JSON request: )", 0),
-              0u)
-        << run.lines[0];
+    expect_not_a_json_request(run.lines[0]);
     EXPECT_NE(run.lines[0].find(" at line 1 column 1\"}"), std::string::npos) << run.lines[0];
     EXPECT_EQ(run.lines[1],
               R"({"outcome":"INVALID_INPUT","message":"unknown capability 'enveng_nope'",)"
               R"("value":null,"unit":null})");
-    EXPECT_EQ(run.lines[2],
-              R"({"outcome":"INVALID_INPUT","message":"unknown capability ''","value":null,)"
-              R"("unit":null})");
+    EXPECT_EQ(run.lines[2], kNoCapabilityReply);
 }
 
 TEST(OvCliSolve, ReadsInputsAgainstTheBuiltInModel) {
@@ -98,15 +104,10 @@ TEST(OvCliSolve, UnreadableLinesGetAValidReplyAndTheNextLineIsAnswered) {
         const CliRun run = run_ov_cli("solve", std::string(line) + "\n[]\n");
         EXPECT_EQ(run.status, 0);
         ASSERT_EQ(run.lines.size(), 2u);
-        EXPECT_EQ(run.lines[0].rfind(
-                      R"({"outcome":"UNRECOGNIZED_FORMAT","message":"not a JSON request: )", 0),
-                  0u)
-            << run.lines[0];
+        expect_not_a_json_request(run.lines[0]);
         EXPECT_TRUE(ov::is_valid_utf8(run.lines[0])) << run.lines[0];
         EXPECT_TRUE(ov::read_json(run.lines[0]).ok()) << run.lines[0];
-        EXPECT_EQ(run.lines[1],
-                  R"({"outcome":"INVALID_INPUT","message":"unknown capability ''","value":null,)"
-                  R"("unit":null})");
+        EXPECT_EQ(run.lines[1], kNoCapabilityReply);
     }
 }
 

@@ -27,4 +27,14 @@ inline std::size_t plain_run(std::string_view text, bool stop_at_non_ascii) {
     return i;
 }
 
+// True when no byte of text needs the escaper: printable ASCII other than '"' and '\\'. Byte by
+// byte: the texts asked about are short, where whole words do not pay.
+inline bool is_plain_ascii(std::string_view text) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte >= 0x80 || c == '"' || c == '\\') return false;
+    }
+    return true;
+}
+
 }  // namespace ov::json_bytes

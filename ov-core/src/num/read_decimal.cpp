@@ -5,12 +5,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "num/exact_powers_of_ten.h"
+
 namespace ov {
 namespace {
-
-constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
@@ -74,10 +72,9 @@ std::optional<double> read_decimal(std::string_view text) {
 
     // At most 15 digits (below 2^53) times a power of ten up to 10^22 are both exact doubles, so
     // one multiplication or division rounds the value correctly, as from_chars does.
-    if (const long long scale = exponent - fraction_digits; digits <= 15 && scale >= -22 &&
-                                                             scale <= 22) {
-        const auto m = static_cast<double>(whole);
-        const double value = scale >= 0 ? m * kPowersOfTen[scale] : m / kPowersOfTen[-scale];
+    if (const long long scale = exponent - fraction_digits;
+        digits <= 15 && scale >= -kMaxExactPowerOfTen && scale <= kMaxExactPowerOfTen) {
+        const double value = times_power_of_ten(static_cast<double>(whole), static_cast<int>(scale));
         return negative ? -value : value;
     }
 

@@ -1,7 +1,6 @@
 #include "num/shortest_digits.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -9,13 +8,11 @@
 #include <limits>
 #include <utility>
 
+#include "num/exact_powers_of_ten.h"
+
 namespace ov {
 
 namespace {
-
-constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // The digits of a normal double that a decimal of at most 15 significant digits, an integer
 // times a power of ten up to 10^22, reads back to by one exact multiplication or division (the
@@ -25,18 +22,15 @@ constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
 bool short_decimal_digits(double x, ShortestDigits& out) {
     const double a = std::fabs(x);
     if (!(a >= std::numeric_limits<double>::min())) return false;
-    // floor(log2 a * log10 2): the decimal exponent of a, or one below it.
-    const int binary_exponent = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
-    int scale = std::max(((binary_exponent * 78913) >> 18) - 14, -22);
-    auto scaled = [a](int s) { return s >= 0 ? a / kPowersOfTen[s] : a * kPowersOfTen[-s]; };
-    if (scale > 22) return false;
-    double whole = std::nearbyint(scaled(scale));
+    int scale = std::max(decimal_exponent_at_most(a) - 14, -kMaxExactPowerOfTen);
+    if (scale > kMaxExactPowerOfTen) return false;
+    double whole = std::nearbyint(times_power_of_ten(a, -scale));
     if (whole >= 1e15) {
-        if (++scale > 22) return false;
-        whole = std::nearbyint(scaled(scale));
+        if (++scale > kMaxExactPowerOfTen) return false;
+        whole = std::nearbyint(times_power_of_ten(a, -scale));
     }
     if (!(whole >= 1.0 && whole < 1e15)) return false;
-    const double back = scale >= 0 ? whole * kPowersOfTen[scale] : whole / kPowersOfTen[-scale];
+    const double back = times_power_of_ten(whole, scale);
     if (back != a) return false;
     // Trailing zeros off in halving steps (a whole below 10^15 has at most 14), then the digits
     // written two at a time from the end.

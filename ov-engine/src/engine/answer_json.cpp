@@ -4,6 +4,7 @@
 #include "engine/answer.h"
 #include "engine/fixed_texts_json.h"
 #include "json/json_write.h"
+#include "json/plain_bytes.h"
 #include "num/json_float_text.h"
 #include "pack/model.h"
 
@@ -37,7 +38,7 @@ class AnswerSink {
     // A text as a JSON string: copied between quotes when no byte of it needs a look (printable
     // ASCII other than '"' and '\\'), else through the escaper.
     void add_string(std::string_view text) {
-        if (is_plain(text)) {
+        if (json_bytes::is_plain_ascii(text)) {
             add('"');
             add(text);
             add('"');
@@ -66,20 +67,13 @@ class AnswerSink {
         }
         append_json(flushed(), value);
     }
-    // The string with everything gathered so far, to append to directly.
+    // Writes out the buffered bytes and gives the string, for a writer that appends to it itself.
     std::string& flushed() {
         flush();
         return out_;
     }
 
   private:
-    static bool is_plain(std::string_view text) {
-        for (const char c : text) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (byte < 0x20 || byte >= 0x80 || c == '"' || c == '\\') return false;
-        }
-        return true;
-    }
     void flush() {
         out_.append(buf_, used_);
         used_ = 0;

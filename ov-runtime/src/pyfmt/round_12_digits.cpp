@@ -1,10 +1,11 @@
 #include "pyfmt/round_12_digits.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+
+#include "num/exact_powers_of_ten.h"
 
 namespace ov {
 namespace {
@@ -29,25 +30,20 @@ std::optional<double> round_to_12_digits_by_text(double x) {
 // correctly rounded by one more operation, as float() reads the formatted text. Nothing near a
 // tie, or outside the range where the powers are exact.
 std::optional<double> round_to_12_digits_by_scaling(double x) {
-    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const double a = std::fabs(x);
     if (!(a >= std::numeric_limits<double>::min())) return std::nullopt;
-    // floor(log2 a * log10 2) - 11: the scale that brings a to twelve digits, or one below it.
-    const int binary_exponent = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
-    int scale = ((binary_exponent * 78913) >> 18) - 11;
-    auto scaled = [a](int s) { return s >= 0 ? a / kPowersOfTen[s] : a * kPowersOfTen[-s]; };
-    if (scale < -22 || scale > 22) return std::nullopt;
-    double digits = scaled(scale);
+    // The scale that brings a to twelve whole digits, or one below it.
+    int scale = decimal_exponent_at_most(a) - 11;
+    if (scale < -kMaxExactPowerOfTen || scale > kMaxExactPowerOfTen) return std::nullopt;
+    double digits = times_power_of_ten(a, -scale);
     if (digits >= 1e12) {
-        if (++scale > 22) return std::nullopt;
-        digits = scaled(scale);
+        if (++scale > kMaxExactPowerOfTen) return std::nullopt;
+        digits = times_power_of_ten(a, -scale);
     }
     if (!(digits >= 1e11 && digits < 1e12)) return std::nullopt;
     if (std::fabs(digits - std::floor(digits) - 0.5) < 1e-3) return std::nullopt;
     const double whole = std::nearbyint(digits);
-    const double rounded = scale >= 0 ? whole * kPowersOfTen[scale] : whole / kPowersOfTen[-scale];
+    const double rounded = times_power_of_ten(whole, scale);
     return std::signbit(x) ? -rounded : rounded;
 }
 
