@@ -1,34 +1,70 @@
-# ov_add_test_dirs(<library> <tests-root> [HARNESS_FROM <library>...]): every sub-folder of
-# <tests-root> becomes one GoogleTest executable named <library>-<folder>-tests, registered with
-# CTest. Files are globbed so that adding a test file needs no CMake edit.
+# ov_add_test_dirs(<library> <tests-root> [NAME <name>] [HARNESS_FROM <library>...]): the tests of
+# <library> are one GoogleTest program, <name>-tests (<name> is the library's name unless given),
+# built from every sub-folder of <tests-root>. Each sub-folder is a subject: one CTest test,
+# <name>-<folder>-tests, runs the program on the tests written in that folder's files (see
+# test_subject_main.cpp). Files are globbed so that adding a test file or folder needs no CMake
+# edit. One program per library links the libraries once instead of once per folder, which was
+# most of the tests' link time.
 #
 # The folder `harness` holds header-only helpers instead: the library's tests include them as
 # "harness/<file>.h", and so do the tests of every library that names this one in HARNESS_FROM
-# (directly or through another harness). Harness file names are unique across libraries.
+# (directly or through another harness). Harness file names are unique across libraries. The
+# files of one program share a namespace: their helpers live in anonymous namespaces, and a test
+# name is unique in its library.
 function(ov_add_test_dirs lib root)
   if(NOT OV_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "HARNESS_FROM" ${ARGN})
-  add_library(${lib}-test-harness INTERFACE)
-  target_include_directories(${lib}-test-harness INTERFACE ${root})
+  cmake_parse_arguments(ARG "" "NAME" "HARNESS_FROM" ${ARGN})
+  set(name ${lib})
+  if(ARG_NAME)
+    set(name ${ARG_NAME})
+  endif()
+  add_library(${name}-test-harness INTERFACE)
+  target_include_directories(${name}-test-harness INTERFACE ${root})
   foreach(lower ${ARG_HARNESS_FROM})
-    target_link_libraries(${lib}-test-harness INTERFACE ${lower}-test-harness)
+    target_link_libraries(${name}-test-harness INTERFACE ${lower}-test-harness)
   endforeach()
+  set(program ${name}-tests)
+  set(subjects)
+  set(sources)
   file(GLOB dirs LIST_DIRECTORIES true ${root}/*)
   foreach(dir ${dirs})
-    get_filename_component(name ${dir} NAME)
-    if(IS_DIRECTORY ${dir} AND NOT name STREQUAL "harness")
+    get_filename_component(folder ${dir} NAME)
+    if(IS_DIRECTORY ${dir} AND NOT folder STREQUAL "harness")
       file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
       if(srcs)
-        set(target ${lib}-${name}-tests)
-        add_executable(${target} ${srcs})
-        target_link_libraries(${target} PRIVATE ${lib} ${lib}-test-harness GTest::gtest
-                              GTest::gtest_main GTest::gmock)
-        add_test(NAME ${target} COMMAND ${target})
-        set_tests_properties(${target} PROPERTIES
-          ENVIRONMENT "OV_SOURCE_DIR=${CMAKE_SOURCE_DIR};OV_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
+        list(APPEND sources ${srcs})
+        list(APPEND subjects ${dir})
       endif()
     endif()
   endforeach()
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${program} ${sources})
+  target_link_libraries(${program} PRIVATE ${lib} ${name}-test-harness ov-test-main)
+  ov_test_precompiled_header(${program})
+  foreach(dir ${subjects})
+    get_filename_component(folder ${dir} NAME)
+    file(RELATIVE_PATH subject ${CMAKE_SOURCE_DIR} ${dir})
+    add_test(NAME ${name}-${folder}-tests COMMAND ${program} --subject=${subject})
+    set_tests_properties(${name}-${folder}-tests PROPERTIES
+      ENVIRONMENT "OV_SOURCE_DIR=${CMAKE_SOURCE_DIR};OV_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
+  endforeach()
+endfunction()
+
+# The main of every test program: GoogleTest and GoogleMock, and the subject selection.
+if(OV_BUILD_TESTS)
+  add_library(ov-test-main STATIC ${CMAKE_CURRENT_LIST_DIR}/test_subject_main.cpp)
+  target_link_libraries(ov-test-main PUBLIC GTest::gtest GTest::gmock)
+endif()
+
+# ov_test_precompiled_header(<target>): GoogleTest's header and the standard headers every test
+# file reads, compiled once for the target's files.
+function(ov_test_precompiled_header target)
+  if(OV_TEST_PCH)
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <string> <vector> <cmath>
+                              <limits> <optional> <string_view> <variant> <functional>)
+  endif()
 endfunction()

@@ -3,7 +3,7 @@
 // the window, each ending with the process status. The window itself is handed in, so the entry
 // can run where no window may open.
 //
-//   version: "Orvane Environmental Engineering 1.2.0 (model environmental_engineering)\n"
+//   version: "Orvane Environmental Engineering {version} (model environmental_engineering)\n"
 //   usage:   "usage: orvane-environmental-engineering [--open <model>/<capability>] ..."
 //   no window: "Orvane could not open its window: {the window shell's error}\n" on standard
 //              error, status 1

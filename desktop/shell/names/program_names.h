@@ -1,15 +1,15 @@
 #pragma once
 // The program's names: its title (window title, --version line, self-test header, About window),
-// the executable name (usage line, window application id) and its version.
+// the executable name (usage line, window application id) and its version (kProgramVersion, written
+// by CMake from the project version).
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "shell/catalogue/catalogue_records.h"
+#include "shell/names/program_version.h"
 
 namespace ov::shell {
-
-inline constexpr std::string_view kProgramVersion = "1.2.0";
 
 // "Orvane {display}" of the carried model's index entry, "Orvane" without one. Reads INDEX
 // (building it first).

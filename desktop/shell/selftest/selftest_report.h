@@ -2,7 +2,7 @@
 // The self-test's report on standard output, written from its results alone (no clocks, no
 // threads), so its every line can be checked:
 //
-//   Orvane Environmental Engineering 1.2.0 self-test: 1 models
+//   Orvane Environmental Engineering {version} self-test: 1 models
 //   model                       caps  solved  figures  explain        ms
 //   environmental_engineering     99      99      312        0      1234
 //     not answered: ...       (at most 40)      crashed: ...   (all)
@@ -51,7 +51,7 @@ struct FormulaCheck {
 // Workers: the processors the system reports, at most 8; 2 when it reports none.
 unsigned selftest_thread_count(unsigned processors);
 
-// "{title} 1.2.0 self-test: {models} models\n"
+// "{title} {version} self-test: {models} models\n"
 std::string report_header(std::string_view title, std::size_t models);
 
 struct ReportBody {

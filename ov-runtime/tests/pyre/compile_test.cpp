@@ -52,13 +52,14 @@ TEST(RegexTranslation, PythonConstructsBecomeEngineConstructs) {
 
 TEST(RegexTranslation, DollarMeansTheEndOrBeforeOneFinalNewline) {
     const PyValue p = compiled("a$");
-    EXPECT_EQ(show(re_findall(p, "a\na\n")), "list ['a']");  // the a before the final newline
-    EXPECT_EQ(show(re_findall(p, "a\nb")), "list []");
-    EXPECT_EQ(show(re_findall(compiled("a$", RE_MULTILINE), "a\na\n")), "list ['a', 'a']");
-    EXPECT_EQ(show(re_findall(compiled("a\\Z"), "a\n")), "list []");
-    EXPECT_EQ(show(re_findall(compiled("[]a]+"), "x]a]y")), "list [']a]']");
-    EXPECT_EQ(show(re_findall(compiled("x{,2}"), "xxx")), "list ['xx', 'x']");
-    EXPECT_EQ(show(re_findall(compiled("x{1, 2}"), "x{1, 2}")), "list ['x{1, 2}']");
+    // The a before the final newline.
+    EXPECT_EQ(type_and_repr(re_findall(p, "a\na\n")), "list ['a']");
+    EXPECT_EQ(type_and_repr(re_findall(p, "a\nb")), "list []");
+    EXPECT_EQ(type_and_repr(re_findall(compiled("a$", RE_MULTILINE), "a\na\n")), "list ['a', 'a']");
+    EXPECT_EQ(type_and_repr(re_findall(compiled("a\\Z"), "a\n")), "list []");
+    EXPECT_EQ(type_and_repr(re_findall(compiled("[]a]+"), "x]a]y")), "list [']a]']");
+    EXPECT_EQ(type_and_repr(re_findall(compiled("x{,2}"), "xxx")), "list ['xx', 'x']");
+    EXPECT_EQ(type_and_repr(re_findall(compiled("x{1, 2}"), "x{1, 2}")), "list ['x{1, 2}']");
 }
 
 TEST(RegexCompile, ErrorsAndFlags) {
@@ -77,17 +78,17 @@ TEST(RegexCompile, ErrorsAndFlags) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pattern);
-        EXPECT_EQ(show(re_compile(c.pattern, c.flags)), c.expected);
+        EXPECT_EQ(type_and_repr(re_compile(c.pattern, c.flags)), c.expected);
     }
-    EXPECT_EQ(show(re_compile("a\\\\", 0)), "re.Pattern re.compile('a\\\\\\\\')");
+    EXPECT_EQ(type_and_repr(re_compile("a\\\\", 0)), "re.Pattern re.compile('a\\\\\\\\')");
 
     // Flags become an inline prefix of all four programs.
     const PyValue i = compiled("ab", RE_IGNORECASE);
-    EXPECT_EQ(show(re_match(i, MatchMode::Fullmatch, new_str("AB"))),
+    EXPECT_EQ(type_and_repr(re_match(i, MatchMode::Fullmatch, new_str("AB"))),
               "re.Match <re.Match object; span=(0, 2), match='AB'>");
     const PyValue all =
         compiled("a.  # comment\nb", RE_IGNORECASE | RE_MULTILINE | RE_DOTALL | RE_VERBOSE);
-    EXPECT_EQ(show(re_findall(all, "A\nb")), "list ['A\\nb']");
+    EXPECT_EQ(type_and_repr(re_findall(all, "A\nb")), "list ['A\\nb']");
     EXPECT_EQ(pattern_of(all).flags, 90);
 }
 

@@ -16,7 +16,7 @@ struct Case {
 void check(std::initializer_list<Case> cases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(show(c.result), c.expected);
+        EXPECT_EQ(type_and_repr(c.result), c.expected);
     }
 }
 
@@ -247,7 +247,7 @@ TEST(RegexMatchObject, GroupsAndMethods) {
         {"groupdict", call(m, "groupdict"), "Unsupported(\"Match.groupdict\")"},
         {"expand", call(m, "expand", {new_str("")}), "Unsupported(\"Match.expand\")"},
     });
-    EXPECT_EQ(show(call(compiled("x"), "search", {new_str("x")}).value()),
+    EXPECT_EQ(type_and_repr(call(compiled("x"), "search", {new_str("x")}).value()),
               "re.Match <re.Match object; span=(0, 1), match='x'>");
 }
 
@@ -260,7 +260,7 @@ TEST(RegexMatchObject, KeepsItsSubjectNotItsPattern) {
             m = re_match(compiled("subject"), MatchMode::Search, subject).value();
         }
         EXPECT_EQ(py_repr(m), "<re.Match object; span=(5, 12), match='subject'>");
-        EXPECT_EQ(show(match_method(m, "group", {})), "str 'subject'");
+        EXPECT_EQ(type_and_repr(match_method(m, "group", {})), "str 'subject'");
     }
     // What is left is the pattern that the thread's cache keeps.
     EXPECT_EQ(live_blocks(), before + 1);

@@ -1,6 +1,6 @@
 #pragma once
 // Helpers of the regular-expression tests: compiling a pattern that must compile, and one text
-// form for results ("Str 'a'", "None None", or the error's debug text).
+// form for results, type_and_repr ("Str 'a'", "None None", or the error's debug text).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,7 +19,7 @@ inline PyValue compiled(std::string_view pattern, std::int64_t flags = 0) {
     return p.ok() ? p.value() : PyValue();
 }
 
-inline std::string show(const PyResult& r) {
+inline std::string type_and_repr(const PyResult& r) {
     if (!r.ok()) return py_error_debug(r.error());
     return std::string(type_name(r.value())) + " " + py_repr(r.value());
 }

@@ -1,0 +1,92 @@
+// The main of every test program. A library's tests are one program; each folder of them (a
+// subject) is one CTest test that runs the program with --subject=<folder>, the folder's path from
+// the source root, so that only the tests written in files under that folder run. Without
+// --subject the program runs all its tests, as GoogleTest's own main does.
+#include <fnmatch.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr std::string_view kSubjectFlag = "--subject=";
+
+// Takes --subject=<folder> out of the arguments; empty when it is not there.
+std::string take_subject(int& argc, char** argv) {
+    std::string subject;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.starts_with(kSubjectFlag)) {
+            subject = arg.substr(kSubjectFlag.size());
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return subject;
+}
+
+bool matches_any(std::string_view patterns, const std::string& name) {
+    std::size_t start = 0;
+    while (start <= patterns.size()) {
+        std::size_t end = patterns.find(':', start);
+        if (end == std::string_view::npos) end = patterns.size();
+        const std::string pattern(patterns.substr(start, end - start));
+        if (!pattern.empty() && fnmatch(pattern.c_str(), name.c_str(), 0) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// GoogleTest's filter: positive patterns, then optionally '-' and negative ones, ':' between
+// patterns, '*' and '?' as wildcards; no positive pattern means every test.
+bool filter_admits(std::string_view filter, const std::string& name) {
+    const std::size_t dash = filter.find('-');
+    const std::string_view positive = filter.substr(0, dash);
+    const std::string_view negative =
+        dash == std::string_view::npos ? std::string_view() : filter.substr(dash + 1);
+    return (positive.empty() || matches_any(positive, name)) && !matches_any(negative, name);
+}
+
+// Narrows the filter to the tests written under the subject's folder; false when there is none
+// (a misspelt folder must fail, not pass having run nothing).
+bool select_subject(const std::string& subject) {
+    const std::string folder = "/" + subject + "/";
+    const std::string given = GTEST_FLAG_GET(filter);
+    std::string filter;
+    const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
+    for (int i = 0; i < unit.total_test_suite_count(); ++i) {
+        const testing::TestSuite& suite = *unit.GetTestSuite(i);
+        for (int j = 0; j < suite.total_test_count(); ++j) {
+            const testing::TestInfo& test = *suite.GetTestInfo(j);
+            const std::string name = std::string(suite.name()) + "." + test.name();
+            if (std::string_view(test.file()).find(folder) == std::string_view::npos) continue;
+            if (!filter_admits(given, name)) continue;
+            if (!filter.empty()) filter += ':';
+            filter += name;
+        }
+    }
+    if (filter.empty()) return false;
+    GTEST_FLAG_SET(filter, filter);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string subject = take_subject(argc, argv);
+    testing::InitGoogleMock(&argc, argv);
+    if (!subject.empty() && !select_subject(subject)) {
+        std::fprintf(stderr, "%s: no test is written under the folder '%s'\n", argv[0],
+                     subject.c_str());
+        return 1;
+    }
+    return RUN_ALL_TESTS();
+}
