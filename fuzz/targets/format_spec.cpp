@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "fuzz_checks.h"
+#include "py/big_values.h"
 #include "py/value.h"
 #include "pyfmt/py_format.h"
 #include "text/unicode_text.h"

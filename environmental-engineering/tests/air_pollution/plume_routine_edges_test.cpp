@@ -10,6 +10,7 @@
 #include "harness/work_steps.h"
 #include "kit/checks.h"
 #include "kit/finish_outputs.h"
+#include "py/big_values.h"
 #include "py/builtins.h"
 #include "py/items.h"
 #include "topics/air_pollution/air_pollution_procedures.h"

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "harness/work_steps.h"
+#include "py/big_values.h"
 #include "py/text.h"
 #include "py/value.h"
 #include "py/work.h"

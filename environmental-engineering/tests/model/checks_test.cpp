@@ -5,6 +5,7 @@
 
 #include <limits>
 
+#include "py/big_values.h"
 #include "py/work.h"
 
 namespace {

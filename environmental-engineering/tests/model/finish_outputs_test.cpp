@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "py/big_values.h"
 #include "py/text.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "bridge/py_bridge.h"
 
+#include "py/big_values.h"
 #include "py/convert.h"
 #include "py/hooks.h"
 #include "py/text.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "num/big_to_double.h"
+#include "py/big_values.h"
 #include "py/compare.h"
 #include "py/convert.h"
 #include "py/hooks.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "py/arith.h"
+#include "py/big_values.h"
 #include "py/convert.h"
 #include "py/hooks.h"
 #include "py/unique_values.h"

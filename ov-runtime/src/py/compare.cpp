@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "py/big_values.h"
 #include "py/convert.h"
 #include "py/exact_fraction.h"
 #include "py/hooks.h"

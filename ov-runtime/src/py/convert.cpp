@@ -1,6 +1,7 @@
 #include "py/convert.h"
 
 #include "num/big_to_double.h"
+#include "py/big_values.h"
 #include "py/hooks.h"
 #include "pyfrac/bigint.h"
 #include "text/unicode_text.h"

@@ -1,8 +1,6 @@
 #pragma once
 // Truthiness, indexes, the items of an iterable, and the numeric conversions every operator
-// builds on.
-#include <gmpxx.h>
-
+// builds on. The exact conversions to GMP numbers are in py/big_values.h.
 #include <cstdint>
 #include <optional>
 
@@ -37,11 +35,5 @@ inline Result<double> py_to_f64(const PyValue& value) {
 // A Complex gives its parts; Bool, Int, LongInt, Float, Fraction, Mpf and Expr give
 // (py_to_f64(x), +0.0); anything else, or a failed conversion, gives nothing.
 std::optional<ComplexParts> py_to_complex(const PyValue& value);
-
-// The exact rational of a Bool, Int, LongInt or Fraction (a Float too gives nothing).
-std::optional<mpq_class> py_to_ratio(const PyValue& value);
-
-// The integer of a Bool, Int or LongInt as a GMP integer.
-mpz_class integer_to_mpz(const PyValue& value);
 
 }  // namespace ov

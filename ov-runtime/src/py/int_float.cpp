@@ -3,6 +3,7 @@
 
 #include "num/int_to_text.h"
 #include "num/parse_float_text.h"
+#include "py/big_values.h"
 #include "py/builtins.h"
 #include "py/convert.h"
 #include "py/hooks.h"

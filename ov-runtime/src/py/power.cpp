@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "py/arith.h"
+#include "py/big_values.h"
 #include "py/convert.h"
 #include "py/exact_fraction.h"
 #include "py/hooks.h"

@@ -1,10 +1,6 @@
 #pragma once
 // The power operator ** and its kernels. Unlike the other arithmetic operators, py_pow counts no
-// work step.
-#include <gmpxx.h>
-
-#include <cstdint>
-
+// work step. The exact integer power is in py/big_values.h.
 #include "py/value.h"
 
 namespace ov {
@@ -15,8 +11,6 @@ namespace ov {
 // bits" and "an exact power beyond 100000"; errors without message: ZeroDivision, Overflow.
 PyResult py_pow(const PyValue& base, const PyValue& exponent);
 
-// Exact integer power, refused unless (bits of |base| - 1) * e <= 4,194,304.
-PyResult bigint_pow(const mpz_class& base, std::uint64_t e);
 // Python's float power: a Float, or a Complex for a negative base and a fractional exponent.
 PyResult float_pow(double x, double y);
 // Python's complex power: repeated multiplication for whole exponents up to 100 in magnitude,

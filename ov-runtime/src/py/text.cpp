@@ -7,6 +7,7 @@
 
 #include "num/float_repr.h"
 #include "num/int_to_text.h"
+#include "py/big_values.h"
 #include "py/hooks.h"
 #include "pyfrac/bigint.h"
 

@@ -1,8 +1,7 @@
 #pragma once
 // Text forms of values: Python's str() and repr(), kind by kind. `float_repr` lives in num
-// (num/float_repr.h) so that the engine can quote numbers without the runtime.
-#include <gmpxx.h>
-
+// (num/float_repr.h) so that the engine can quote numbers without the runtime. A LongInt's digits
+// (longint_to_text) are in py/big_values.h.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,9 +17,6 @@ std::string py_str(const PyValue& value);
 // The text in quotes with Python's escapes: apostrophes unless the text holds an apostrophe and no
 // double quote; \t \n \r \\, the quote, other controls and DEL as \xNN; nothing >= 128 escaped.
 std::string str_repr(std::string_view text);
-// Decimal digits under Python's limit of 4300 digits; beyond it `Value` "Exceeds the limit (4300
-// digits) for integer string conversion; use sys.set_int_max_str_digits() to increase the limit".
-Result<std::string> longint_to_text(const mpz_class& value);
 // One part of a complex number: float_repr without a final ".0" ("1", "-0", "2.5", "nan").
 std::string complex_part_text(double x);
 // The repr of each value, in order.

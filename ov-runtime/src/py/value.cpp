@@ -4,6 +4,7 @@
 #include <new>
 #include <string>
 
+#include "py/big_values.h"
 #include "pyfrac/bigint.h"
 
 namespace ov {

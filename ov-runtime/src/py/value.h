@@ -29,8 +29,9 @@
 //
 // Kinds whose payloads other modules define (Pattern, Match, Expr, Poly, Mpf) derive their block
 // from `Block`, are wrapped with `PyValue::from_block` and read back with `payload<T>()`.
-#include <gmpxx.h>
-
+//
+// The big-number kinds, LongInt and Fraction, are reached through py/big_values.h: only the files
+// that work with their numbers include it, and with it GMP's C++ header.
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
@@ -188,8 +189,10 @@ class PyValue {
         return u_.c;
     }
     std::string_view as_str() const;
-    const mpz_class& long_int() const;
-    const mpq_class& fraction() const;
+    // The numbers of a LongInt (`const mpz_class&`) and of a Fraction (`const mpq_class&`),
+    // defined in py/big_values.h.
+    const auto& long_int() const;
+    const auto& fraction() const;
     ListCell& list_cell() const;  // List or Set
     const std::vector<PyValue>& tuple_items() const;
     DictCell& dict_cell() const;
@@ -330,18 +333,6 @@ class WriteBorrow {
 // ---------------------------------------------------------------------------------------------
 // The blocks of this module's kinds
 
-// Invariant: never a value within the signed 64-bit range (those are always an Int).
-struct LongIntBlock final : Block {
-    explicit LongIntBlock(mpz_class v) : value(std::move(v)) {}
-    const mpz_class value;
-};
-
-// Always reduced, with a positive denominator; a denominator of 1 stays a Fraction.
-struct FractionBlock final : Block {
-    explicit FractionBlock(mpq_class v) : value(std::move(v)) {}
-    const mpq_class value;
-};
-
 // Immutable UTF-8 bytes stored right after the block header; the length lives in the value.
 struct StrBlock final : Block {
     static StrBlock* make(std::string_view text);
@@ -426,10 +417,6 @@ PyValue new_dict(PyPairs pairs);
 // elements; `unique_values` makes them so).
 PyValue new_set(PyValues items);
 PyValue new_function(FunctionBody body, PyValues captured);
-// A Fraction of the rational, brought to canonical form (a zero denominator is a broken invariant).
-PyValue new_fraction(mpq_class value);
-// Integer normalisation: an Int when the value fits in signed 64 bits, else a LongInt.
-PyValue int_result(mpz_class value);
 
 // Argument i of a call, or None when the caller passed fewer.
 inline PyValue arg_or_none(std::span<const PyValue> args, std::size_t i) {
@@ -460,16 +447,6 @@ inline PyValue PyValue::make_str(StrBlock* block, std::uint64_t byte_length) noe
 inline std::string_view PyValue::as_str() const {
     check(PyKind::Str);
     return {static_cast<const StrBlock*>(u_.h.block)->data(), static_cast<std::size_t>(u_.h.len)};
-}
-
-inline const mpz_class& PyValue::long_int() const {
-    check(PyKind::LongInt);
-    return static_cast<const LongIntBlock*>(u_.h.block)->value;
-}
-
-inline const mpq_class& PyValue::fraction() const {
-    check(PyKind::Fraction);
-    return static_cast<const FractionBlock*>(u_.h.block)->value;
 }
 
 inline ListCell& PyValue::list_cell() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "py/big_values.h"
 #include "py/text.h"
 #include "pyfmt/format_spec.h"
 #include "pyfrac/bigint.h"

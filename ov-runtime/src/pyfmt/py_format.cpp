@@ -4,6 +4,7 @@
 
 #include "num/float_repr.h"
 #include "num/int_to_text.h"
+#include "py/big_values.h"
 #include "py/convert.h"
 #include "py/text.h"
 #include "pyfmt/format_float.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "num/big_to_double.h"
+#include "py/big_values.h"
 #include "pyfrac/bigint.h"
 #include "pymath/math_call.h"
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "py/big_values.h"
+
 namespace ov {
 namespace {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "lib/fatal.h"
+#include "py/big_values.h"
 #include "py/hooks.h"
 #include "pympf/mpf.h"
 #include "pympf/working_precision.h"

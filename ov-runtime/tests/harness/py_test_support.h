@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "py/big_values.h"
 #include "py/convert.h"
 #include "py/error.h"
 #include "py/text.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "harness/py_test_support.h"
+#include "py/big_values.h"
 #include "py/work.h"
 
 namespace ov {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "harness/py_test_support.h"
+#include "py/big_values.h"
 
 namespace ov {
 namespace {

@@ -8,6 +8,7 @@
 
 #include "harness/py_test_support.h"
 #include "py/arith.h"
+#include "py/big_values.h"
 #include "py/error.h"
 #include "pyfmt/format_float.h"
 #include "pyfmt/format_fraction.h"

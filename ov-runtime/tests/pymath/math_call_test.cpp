@@ -7,6 +7,7 @@
 
 #include "harness/py_test_support.h"
 #include "py/arith.h"
+#include "py/big_values.h"
 #include "pymath/gamma.h"
 
 namespace ov {

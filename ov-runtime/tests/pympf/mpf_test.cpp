@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "py/arith.h"
+#include "py/big_values.h"
 #include "py/compare.h"
 #include "py/convert.h"
 #include "py/power.h"

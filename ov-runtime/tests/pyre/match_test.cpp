@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "py/big_values.h"
 #include "re_test_support.h"
 
 namespace ov {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "py/big_values.h"
 #include "py/convert.h"
 #include "py/exact_fraction.h"
 #include "py/value.h"

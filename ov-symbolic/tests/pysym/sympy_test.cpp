@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "py/arith.h"
+#include "py/big_values.h"
 #include "py/builtins.h"
 #include "py/compare.h"
 #include "py/convert.h"
