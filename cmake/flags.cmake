@@ -9,6 +9,11 @@ add_compile_options(-gz)
 add_link_options(-gz)
 # Our own libraries: static, except in the sanitizer tree (below).
 set(OV_LIBRARY_KIND STATIC)
+# The test programs' own files: unoptimised, with line tables. They check the libraries, which
+# keep the flags above; their own code is assertion scaffolding, whose optimisation and full
+# debug information were a third of the whole build's time. A failure still reports its file and
+# line, and a backtrace names every function.
+set(OV_TEST_FLAGS -O0 -g1)
 
 if(OV_SANITIZE)
   # The sanitizer build exists to run the tests once; unoptimised code compiles in about half

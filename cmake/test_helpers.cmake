@@ -3,14 +3,13 @@
 # built from every sub-folder of <tests-root>. Each sub-folder is a subject: one CTest test,
 # <name>-<folder>-tests, runs the program on the tests written in that folder's files (see
 # test_subject_main.cpp). Files are globbed so that adding a test file or folder needs no CMake
-# edit. One program per library links the libraries once instead of once per folder, which was
-# most of the tests' link time.
+# edit. One program per library links the libraries once, not once per folder.
 #
 # The folder `harness` holds header-only helpers instead: the library's tests include them as
 # "harness/<file>.h", and so do the tests of every library that names this one in HARNESS_FROM
 # (directly or through another harness). Harness file names are unique across libraries. The
-# files of one program share a namespace: their helpers live in anonymous namespaces, and a test
-# name is unique in its library.
+# files of one program share one namespace: their helpers live in anonymous namespaces, and a
+# test's name is unique in its library.
 function(ov_add_test_dirs lib root)
   if(NOT OV_BUILD_TESTS)
     return()
@@ -25,7 +24,6 @@ function(ov_add_test_dirs lib root)
   foreach(lower ${ARG_HARNESS_FROM})
     target_link_libraries(${name}-test-harness INTERFACE ${lower}-test-harness)
   endforeach()
-  set(program ${name}-tests)
   set(subjects)
   set(sources)
   file(GLOB dirs LIST_DIRECTORIES true ${root}/*)
@@ -42,9 +40,11 @@ function(ov_add_test_dirs lib root)
   if(NOT sources)
     return()
   endif()
+  set(program ${name}-tests)
   add_executable(${program} ${sources})
   target_link_libraries(${program} PRIVATE ${lib} ${name}-test-harness ov-test-main)
-  ov_test_precompiled_header(${program})
+  target_compile_options(${program} PRIVATE ${OV_TEST_FLAGS} -pthread)
+  target_precompile_headers(${program} REUSE_FROM ov-test-main)
   foreach(dir ${subjects})
     get_filename_component(folder ${dir} NAME)
     file(RELATIVE_PATH subject ${CMAKE_SOURCE_DIR} ${dir})
@@ -54,17 +54,17 @@ function(ov_add_test_dirs lib root)
   endforeach()
 endfunction()
 
-# The main of every test program: GoogleTest and GoogleMock, and the subject selection.
+# The main of every test program (GoogleTest and GoogleMock, and the choice of a subject), and
+# the one precompiled header that every test file is compiled with: GoogleTest's header and the
+# standard headers most test files read, parsed once instead of in each file. The test programs
+# reuse it, so they are compiled with its flags: the test flags and -pthread, which some of their
+# libraries ask for and clang requires to match.
 if(OV_BUILD_TESTS)
   add_library(ov-test-main STATIC ${CMAKE_CURRENT_LIST_DIR}/test_subject_main.cpp)
   target_link_libraries(ov-test-main PUBLIC GTest::gtest GTest::gmock)
+  target_compile_options(ov-test-main PRIVATE ${OV_TEST_FLAGS} -pthread)
+  target_precompile_headers(ov-test-main PRIVATE
+    <gtest/gtest.h> <algorithm> <array> <cmath> <cstdint> <cstring> <functional> <limits> <map>
+    <memory> <optional> <set> <span> <sstream> <string> <string_view> <tuple> <unordered_map>
+    <utility> <variant> <vector>)
 endif()
-
-# ov_test_precompiled_header(<target>): GoogleTest's header and the standard headers every test
-# file reads, compiled once for the target's files.
-function(ov_test_precompiled_header target)
-  if(OV_TEST_PCH)
-    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <string> <vector> <cmath>
-                              <limits> <optional> <string_view> <variant> <functional>)
-  endif()
-endfunction()
