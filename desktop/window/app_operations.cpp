@@ -161,23 +161,23 @@ void open_reading(App& app, std::string_view model, std::string_view key) {
         return nullptr;
     };
 
+    // A rival that shares no value with the question computes its worked example unchanged. The
+    // question's own capability always takes the question's values, and a value the question did
+    // not state is left blank rather than kept from the worked example.
     const bool any_match = std::any_of(
         form.rows.begin(), form.rows.end(),
         [&](const shell::InputRow& row) { return !is_target(row) && input_for(row) != nullptr; });
-    if (form.rows.empty() || reading.inputs.empty() || !any_match) {
-        if (!own) {
-            start_compute(app);
-            return;
-        }
-    } else {
-        for (shell::InputRow& row : form.rows) {
-            if (is_target(row)) continue;
-            if (const shell::ReadInput* input = input_for(row)) {
-                row.value_text = input->value;
-                if (!row.unit_hint.empty() && row.unit_hint != "1") row.unit_text = input->unit;
-            } else {
-                row.value_text.clear();
-            }
+    if (!own && (form.rows.empty() || reading.inputs.empty() || !any_match)) {
+        start_compute(app);
+        return;
+    }
+    for (shell::InputRow& row : form.rows) {
+        if (is_target(row)) continue;
+        if (const shell::ReadInput* input = input_for(row)) {
+            row.value_text = input->value;
+            if (!row.unit_hint.empty() && row.unit_hint != "1") row.unit_text = input->unit;
+        } else {
+            row.value_text.clear();
         }
     }
 
