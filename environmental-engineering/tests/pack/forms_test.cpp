@@ -2,8 +2,6 @@
 // engine's spelling, the checks, and the pack's text form for them.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "fixture_sources.h"
 #include "json/json_read.h"
 #include "packgen/changed_number.h"
@@ -159,14 +157,14 @@ TEST(PackForms, UnitNumbersAndStatedFormsGetTheirOwnChecks) {
         EXPECT_EQ(got.q, expected[i].q);
         EXPECT_EQ(got.changed, expected[i].symbol);
         EXPECT_EQ(got.statement, i < 2 ? 0u : i - 1);
-        for (const auto& [symbol, value] : got.inputs) {
+        // The same inputs in the same order, only the changed one different.
+        ASSERT_EQ(got.inputs.size(), inputs.size());
+        for (std::size_t j = 0; j < inputs.size(); ++j) {
+            const std::string& symbol = inputs[j].first;
             SCOPED_TRACE(symbol);
+            EXPECT_EQ(got.inputs[j].first, symbol);
             bool changed = symbol == expected[i].symbol;
-            const packgen::StatedValue& before =
-                std::find_if(inputs.begin(), inputs.end(), [&](const auto& e) {
-                    return e.first == symbol;
-                })->second;
-            EXPECT_EQ(value, changed ? expected[i].value : before);
+            EXPECT_EQ(got.inputs[j].second, changed ? expected[i].value : inputs[j].second);
         }
     }
 
