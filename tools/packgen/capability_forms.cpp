@@ -1,5 +1,6 @@
 #include "capability_forms.h"
 
+#include "check_budget.h"
 #include "question_text.h"
 #include "stated_value.h"
 #include "structured_example.h"
@@ -143,18 +144,20 @@ CapabilityForms build_capability_forms(const CapabilityDecl& cap, const KindTabl
                           " (give its inputs in stated_inputs)");
             }
             check_stated(cap, kinds, form.q, form.inputs, error);
-            form.checks = question_checks(cap, kinds, form.q, form.inputs);
-            // The question reader takes two numbers for the same value within a relative 1e-6
-            // (a JSON number) or 1e-9 (a number inside a text), so a check must move its number
-            // further to teach it anything.
-            for (const QuestionCheck& check : form.checks) {
-                bool number = false;
-                for (const auto& [symbol, value] : form.inputs)
-                    if (symbol == check.changed) number = value.is_number;
-                if (!(check.relative_change > (number ? 2e-6 : 2e-9)))
+            ov::Checked<std::vector<QuestionCheck>> checks =
+                question_checks(cap, kinds, form.q, form.inputs);
+            if (!checks) {
+                error(checks.message());
+            } else {
+                form.checks = std::move(checks).value();
+                limit_checks(form.checks, kFormCheckLimit);
+            }
+            // A check that moves its number less than the question reader can tell teaches it
+            // nothing.
+            for (const QuestionCheck& check : form.checks)
+                if (!(check.relative_change > check.tolerance))
                     error("\"" + check.q + "\": the check changes " + check.changed +
                           " too little for the question reader to tell");
-            }
         }
         out.forms.push_back(std::move(form));
     }
