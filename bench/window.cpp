@@ -88,8 +88,8 @@ BENCHMARK(BM_WindowFonts)->Unit(benchmark::kMillisecond)->UseRealTime();
 // has four at most).
 std::optional<shell::ComputeDone> most_figures(std::string& key) {
     std::optional<shell::ComputeDone> best;
-    for (const shell::IndexTopic& topic : shell::index_entry(window::kModelId)->topics)
-        for (const shell::CapabilityTriple& cap : topic.caps) {
+    for (const IndexTopic& topic : shell::index_entry(window::kModelId)->topics)
+        for (const CapabilityTriple& cap : topic.caps) {
             shell::ComputeDone done = shell::compute_worker(
                 {&shell::model_entry(), *shell::build_form(cap.key), 1, false});
             if (!best || done.figures.size() > best->figures.size()) {

@@ -13,7 +13,7 @@
 namespace ov::window {
 namespace {
 
-std::string title_of(std::string_view key, const shell::CapData* data) {
+std::string title_of(std::string_view key, const CapData* data) {
     if (data) return data->name;
     std::string title(key);
     std::replace(title.begin(), title.end(), '_', ' ');
@@ -21,10 +21,10 @@ std::string title_of(std::string_view key, const shell::CapData* data) {
 }
 
 std::string topic_of(std::string_view model, std::string_view key) {
-    const shell::IndexModel* entry = shell::index_entry(model);
+    const IndexModel* entry = shell::index_entry(model);
     if (!entry) return {};
-    for (const shell::IndexTopic& topic : entry->topics)
-        for (const shell::CapabilityTriple& cap : topic.caps)
+    for (const IndexTopic& topic : entry->topics)
+        for (const CapabilityTriple& cap : topic.caps)
             if (cap.key == key) return topic.name;
     return {};
 }
@@ -80,7 +80,7 @@ bool open_capability(App& app, std::string_view model, std::string_view key, boo
     std::optional<shell::CapabilityForm> form = shell::build_form(key);
     if (!form) return false;
     const shell::ModelEntry& entry = shell::model_entry();
-    const shell::CapData* data = nullptr;
+    const CapData* data = nullptr;
     if (auto found = shell::find_model_entry(entry.id))
         data = shell::find_cap_data(shell::model_doc(found->position), key);
     CapabilityPage page;

@@ -25,8 +25,10 @@
 #include "ui/texture.h"
 #include "window/result_channel.h"
 
-namespace ov::shell {
+namespace ov {
 struct CapData;
+}  // namespace ov
+namespace ov::shell {
 struct ModelEntry;
 }  // namespace ov::shell
 
@@ -61,7 +63,7 @@ struct CapabilityPage {
     std::vector<PageFigure> figures;
     std::optional<shell::ComputeOutcome> outcome;
     const shell::ModelEntry* model = nullptr;
-    const shell::CapData* cap_data = nullptr;
+    const CapData* cap_data = nullptr;
     bool figures_dark = false;
     bool busy = false;
     std::uint64_t serial = 0;

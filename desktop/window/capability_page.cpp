@@ -100,11 +100,11 @@ void reading_card(Frame& frame, const CapabilityPage& page, Choice& chosen) {
 
 void header_card(Frame& frame, const CapabilityPage& page) {
     card_begin(frame);
-    const shell::IndexModel* entry = shell::index_entry(page.model->id);
+    const IndexModel* entry = shell::index_entry(page.model->id);
     const std::string display = entry ? entry->display : std::string(page.model->id);
     frame.text(display + " \xc2\xb7 " + page.topic, {Family::Bold, 11.5f}, frame.palette.muted);
     frame.text(page.title, {Family::Bold, 24.0f});
-    if (const shell::CapData* data = page.cap_data) {
+    if (const CapData* data = page.cap_data) {
         if (data->math || !data->eq.empty()) {
             space(4);
             ui::begin_card({.fill = frame.palette.surface_alt,

@@ -63,7 +63,7 @@ struct FormRequests {
 void input_form(Frame& frame, CapabilityPage& page, const std::optional<std::string>& focus,
                 FormRequests& requests);
 void outcome_block(Frame& frame, const shell::ComputeOutcome& outcome);
-void draw_math_tree(Frame& frame, const shell::CapData& data);
+void draw_math_tree(Frame& frame, const CapData& data);
 void typeset_condition(Frame& frame, const JsonValue& condition, const JsonValue* tree);
 
 }  // namespace ov::window

@@ -59,7 +59,7 @@ void catalogue_browser(Frame& frame) {
     std::optional<CapabilityRef> reveal = std::move(app.reveal_capability);
     app.reveal_capability.reset();
     const CapabilityPage* page = app.page();
-    const shell::IndexModel* entry = shell::index_entry(kModelId);
+    const IndexModel* entry = shell::index_entry(kModelId);
     if (!entry) return;
     std::optional<std::string> chosen;
     bool overview = false;
@@ -67,9 +67,9 @@ void catalogue_browser(Frame& frame) {
                                    std::to_string(shell::capability_count(*entry)) +
                                    " capabilities"))
         overview = true;
-    for (const shell::IndexTopic& topic : entry->topics) {
+    for (const IndexTopic& topic : entry->topics) {
         bool holds = false;
-        for (const shell::CapabilityTriple& cap : topic.caps)
+        for (const CapabilityTriple& cap : topic.caps)
             if (reveal && reveal->first == kModelId && reveal->second == cap.key) holds = true;
         if (holds) ImGui::SetNextItemOpen(true);
         ImGui::PushFont(frame.fonts().get(Family::Proportional, kRowTextSize));
@@ -79,7 +79,7 @@ void catalogue_browser(Frame& frame) {
         const bool open = ImGui::CollapsingHeader(id.c_str());
         ImGui::PopStyleColor(2);
         if (open) {
-            for (const shell::CapabilityTriple& cap : topic.caps) {
+            for (const CapabilityTriple& cap : topic.caps) {
                 const bool selected = page && page->key == cap.key;
                 if (ImGui::Selectable((cap.title + "##" + cap.key).c_str(), selected))
                     chosen = cap.key;

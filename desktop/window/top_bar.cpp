@@ -85,7 +85,7 @@ void top_bar(Frame& frame) {
 void about_window(Frame& frame) {
     frame.text(shell::window_title(), {Family::Bold, 24.0f}, frame.palette.accent);
     frame.text("Version " + std::string(shell::kProgramVersion), kBody);
-    const std::vector<shell::IndexModel>& index = shell::catalogue_index();
+    const std::vector<IndexModel>& index = shell::catalogue_index();
     std::string counts;
     if (index.size() == 1) {
         counts = std::to_string(shell::capability_count(index[0])) + " capabilities in " +
@@ -93,7 +93,7 @@ void about_window(Frame& frame) {
                  index[0].version + ").";
     } else {
         std::size_t total = 0;
-        for (const shell::IndexModel& entry : index) total += shell::capability_count(entry);
+        for (const IndexModel& entry : index) total += shell::capability_count(entry);
         counts =
             std::to_string(index.size()) + " models, " + std::to_string(total) + " capabilities.";
     }

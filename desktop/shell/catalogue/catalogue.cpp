@@ -4,11 +4,11 @@
 #include <memory>
 #include <mutex>
 
+#include "catalogue/catalogue_reader.h"
 #include "lib/fatal.h"
 #include "model/loaded_model.h"
 #include "model/model_id.h"
 #include "shell/catalogue/built_in_documents.h"
-#include "shell/catalogue/catalogue_reader.h"
 
 namespace ov::shell {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/catalogue_records.h"
 #include "model/loaded_model.h"
 #include "pack/model.h"
-#include "shell/catalogue/catalogue_records.h"
 
 namespace ov::shell {
 namespace {

@@ -4,8 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "catalogue/catalogue_records.h"
 #include "json/json_read.h"
-#include "shell/catalogue/catalogue_records.h"
 #include "shell/selftest/run_selftest.h"
 
 namespace ov::shell {

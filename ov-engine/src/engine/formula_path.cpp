@@ -1,10 +1,11 @@
-// The road of formula capabilities: the given inputs are read as numbers with units and
+// The path of formula capabilities: the given inputs are read as numbers with units and
 // converted to SI, defaults fill in, a target is chosen, and the target solver's outcome becomes
 // the answer, with a plain explanation whenever no trustworthy value exists.
+#include "engine/formula_path.h"
+
 #include <cmath>
 
 #include "engine/explain_no_value.h"
-#include "engine/formula_road.h"
 #include "engine/quantity_reading.h"
 #include "engine/resolve_input_name.h"
 #include "engine/target_solver.h"

@@ -33,7 +33,7 @@ struct RequestRead {
 RequestRead read_request(std::string_view text);
 
 // The same through the JSON reader and the value tree, for every text; read_request takes the
-// plain road of plain_request.h first when it can.
+// fast path of plain_request.h first when it can.
 RequestRead read_request_full(std::string_view text);
 
 }  // namespace ov

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/formula_road.h"
+#include "engine/formula_path.h"
 #include "engine/read_input.h"
-#include "engine/tree_road.h"
+#include "engine/tree_path.h"
 #include "pack/model.h"
 
 namespace ov {
@@ -132,7 +132,7 @@ Answer solve_leaving_texts(const Model& model, std::string_view key, const Reque
 
 namespace {
 
-// The road of one procedure capability, found by its key.
+// The path of one procedure capability, found by its key.
 Answer solve_capability(const Model& model, const Capability& capability,
                         const RequestInputs& inputs, bool* fixed_texts_left) {
     SiList numbers;

@@ -17,7 +17,7 @@ struct Model;
 // matters only to formulas.
 Answer solve(const Model& model, std::string_view key, const RequestInputs& inputs,
              const std::optional<std::string>& target = std::nullopt);
-// The road of procedure capabilities: inputs matched, read and converted, then the native hook
+// The path of procedure capabilities: inputs matched, read and converted, then the native hook
 // (or, for a capability that is not native, its output formulas).
 Answer solve_procedure(const Model& model, std::string_view key, const RequestInputs& inputs);
 

@@ -1,4 +1,4 @@
-// The plain road of request reading must give exactly what the full reader gives, and must step
+// The fast path of request reading must give exactly what the full reader gives, and must step
 // aside for every text it does not read plainly.
 #include "engine/plain_request.h"
 
@@ -45,7 +45,7 @@ TEST(PlainRequest, AgreesWithTheFullReaderAndStepsAsideForOddForms) {
     struct Case {
         const char* name;
         std::string text;
-        bool plain;  // read by the plain road
+        bool plain;  // read by the fast path
     };
     const Case cases[] = {
         {"box model",

@@ -1,4 +1,4 @@
-// The driver: refusals, the documented-form road, the reader road with its negation doubt, and
+// The driver: refusals, the documented-form path, the reader path with its negation doubt, and
 // the reply it writes, on a small model with a native hook.
 #include "reader/ask/ask_question.h"
 
@@ -88,7 +88,7 @@ TEST(AskQuestion, DocumentedForms) {
     }
 }
 
-TEST(AskQuestion, ReaderRoad) {
+TEST(AskQuestion, ReaderPath) {
     const ov::JsonValue solved = ask_json(
         "What is the detention time in hours of a tank volume of 1000 m^3 with a flow rate of "
         "2 m^3/s?");

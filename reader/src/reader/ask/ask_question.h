@@ -8,7 +8,7 @@
 //         "outcome":"SOLVED", "message":"Electrostatic precipitator efficiency
 //         (Deutsch-Anderson).", "answer":{...}}
 //
-// The road of a question:
+// The path of a question:
 //   1. refused when longer than 2000 characters, 400 tokens or more, or without any token;
 //   2. a question that matches documented forms is read as they document it;
 //   3. otherwise the capabilities are ranked by its words, the best (at most 12, while at least

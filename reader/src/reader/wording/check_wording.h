@@ -1,5 +1,5 @@
 #pragma once
-// The reader's road for formula capabilities (relations of the model data): the wording of the
+// The reader's path for formula capabilities (relations of the model data): the wording of the
 // question against the lexicon (the model's "terms"), giving notes on wording the reader sees but
 // does not read, and one reading per ranked formula capability that can read the question.
 //

@@ -17,7 +17,7 @@
 
 namespace ov {
 
-// A number stated in the question, as the formula road reads it.
+// A number stated in the question, as the formula path reads it.
 struct StatedQuantity {
     std::string text;                  // "12 m/s": the number as written and its unit, if any
     std::vector<ContextWord> context;  // the weighted words around it

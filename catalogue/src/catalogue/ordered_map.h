@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace ov::shell {
+namespace ov {
 
 template <typename T>
 class OrderedMap {
@@ -40,4 +40,4 @@ class OrderedMap {
     std::unordered_map<std::string, std::size_t> index_;
 };
 
-}  // namespace ov::shell
+}  // namespace ov

@@ -13,7 +13,7 @@
 
 #include "json/json_value.h"
 
-namespace ov::shell {
+namespace ov {
 
 struct RawJsonMember;
 
@@ -45,4 +45,4 @@ RawJsonRead read_raw_json(std::string_view text, std::size_t max_depth);
 // The engine's JSON value of a raw one; a key given twice keeps its first place and its last value.
 JsonValue to_json_value(const RawJson& raw);
 
-}  // namespace ov::shell
+}  // namespace ov

@@ -1,5 +1,5 @@
 #pragma once
-// The parts of the procedure road that evaluate formula trees: a capability's conditions, and the
+// The parts of the procedure path that evaluate formula trees: a capability's conditions, and the
 // outputs and equation residual of a capability that is not native.
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "engine/tree_road.h"
+#include "engine/tree_path.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,5 +1,5 @@
 #pragma once
-// The road of formula capabilities (relations): solving for a target from the given inputs.
+// The path of formula capabilities (relations): solving for a target from the given inputs.
 #include <optional>
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "shell/catalogue/raw_json.h"
+#include "catalogue/raw_json.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,7 +7,7 @@
 
 #include "json/json_error_text.h"
 
-namespace ov::shell {
+namespace ov {
 namespace {
 
 using nlohmann::json;
@@ -155,4 +155,4 @@ JsonValue to_json_value(const RawJson& raw) {
     return JsonValue();
 }
 
-}  // namespace ov::shell
+}  // namespace ov

@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/catalogue/catalogue_records.h"
+#include "catalogue/catalogue_records.h"
 
-namespace ov::shell {
+namespace ov {
 
 inline constexpr std::size_t kCatalogueMaxDepth = 127;
 
@@ -31,4 +31,4 @@ CatalogueRead<std::vector<IndexModel>> read_catalogue_index(std::string_view tex
 // A model catalogue document: one ModelDoc record.
 CatalogueRead<ModelDoc> read_model_doc(std::string_view text);
 
-}  // namespace ov::shell
+}  // namespace ov

@@ -1,4 +1,4 @@
-// The procedure road's formula trees: conditions, and capabilities that are not native.
+// The procedure path's formula trees: conditions, and capabilities that are not native.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,9 +21,9 @@ ExprNode twice_x() {
     return expr_product({expr_num(2), expr_symbol("x")});
 }
 
-class TreeRoadTest : public ::testing::Test {
+class TreePathTest : public ::testing::Test {
   protected:
-    TreeRoadTest() { test::hook_script() = {}; }
+    TreePathTest() { test::hook_script() = {}; }
 
     Capability& trees() { return model.procedures[2]; }
     Capability& mix() { return model.procedures[0]; }
@@ -37,7 +37,7 @@ class TreeRoadTest : public ::testing::Test {
     Model model = test::test_model();
 };
 
-TEST_F(TreeRoadTest, ConditionsDecideByTheirOperator) {
+TEST_F(TreePathTest, ConditionsDecideByTheirOperator) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         const char* name;
@@ -75,7 +75,7 @@ TEST_F(TreeRoadTest, ConditionsDecideByTheirOperator) {
     }
 }
 
-TEST_F(TreeRoadTest, ConditionsComeBeforeTheNativeHook) {
+TEST_F(TreePathTest, ConditionsComeBeforeTheNativeHook) {
     ExprNode one_minus_c = expr_sum({expr_num(1), expr_product({expr_num(-1), expr_symbol("C")})});
     mix().conditions = {Condition{"C below 1", tree(one_minus_c), ">"}};
     RequestInputs in;
@@ -89,7 +89,7 @@ TEST_F(TreeRoadTest, ConditionsComeBeforeTheNativeHook) {
     EXPECT_EQ(test::hook_script().calls, 0);
 }
 
-TEST_F(TreeRoadTest, EvaluatesOutputsAndTheEquationResidual) {
+TEST_F(TreePathTest, EvaluatesOutputsAndTheEquationResidual) {
     trees().outputs = {{"a", "length", "double size", tree(twice_x())},
                        {"z", "number", "zero", tree(expr_num(-0.0))}};
     EXPECT_EQ(answer_to_json(solve_x("3 m")),
@@ -108,7 +108,7 @@ TEST_F(TreeRoadTest, EvaluatesOutputsAndTheEquationResidual) {
     EXPECT_EQ(solve_x("3 m").outcome, "SOLVED");  // a NaN residual is skipped
 }
 
-TEST_F(TreeRoadTest, RefusesOutputsThatDoNotGiveARealNumber) {
+TEST_F(TreePathTest, RefusesOutputsThatDoNotGiveARealNumber) {
     const std::string internal =
         "Internal error: this is a defect in the engine, not a property of your question. Please "
         "report it with the question.";
@@ -134,7 +134,7 @@ TEST_F(TreeRoadTest, RefusesOutputsThatDoNotGiveARealNumber) {
     }
 }
 
-TEST_F(TreeRoadTest, WithoutOutputsOrEquationsTheResidualIsZero) {
+TEST_F(TreePathTest, WithoutOutputsOrEquationsTheResidualIsZero) {
     Answer a = solve_x("3 m");
     EXPECT_EQ(a.outcome, "SOLVED");
     EXPECT_FALSE(a.value);

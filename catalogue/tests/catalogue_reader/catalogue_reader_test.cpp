@@ -1,4 +1,4 @@
-#include "shell/catalogue/catalogue_reader.h"
+#include "catalogue/catalogue_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "json/json_write.h"
 
-namespace ov::shell {
+namespace ov {
 namespace {
 
 // A valid index entry with one field replaced (or removed when `value` is null).
@@ -167,4 +167,4 @@ TEST(ModelDocument, RefusesWhatTheRulesRefuse) {
 }
 
 }  // namespace
-}  // namespace ov::shell
+}  // namespace ov

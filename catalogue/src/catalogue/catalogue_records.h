@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/ordered_map.h"
 #include "json/json_value.h"
-#include "shell/catalogue/ordered_map.h"
 
-namespace ov::shell {
+namespace ov {
 
 // [key, title, kind] of one capability in the index.
 struct CapabilityTriple {
@@ -81,4 +81,4 @@ struct ModelDoc {
     OrderedMap<Explain> explain;
 };
 
-}  // namespace ov::shell
+}  // namespace ov

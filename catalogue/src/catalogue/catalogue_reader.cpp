@@ -1,11 +1,11 @@
-#include "shell/catalogue/catalogue_reader.h"
+#include "catalogue/catalogue_reader.h"
 
 #include <functional>
 #include <initializer_list>
 
-#include "shell/catalogue/raw_json.h"
+#include "catalogue/raw_json.h"
 
-namespace ov::shell {
+namespace ov {
 namespace {
 
 // An error text, empty when the value was read.
@@ -259,4 +259,4 @@ CatalogueRead<ModelDoc> read_model_doc(std::string_view text) {
     return read_document<ModelDoc>(text, read_doc);
 }
 
-}  // namespace ov::shell
+}  // namespace ov
