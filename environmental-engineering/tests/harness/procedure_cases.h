@@ -122,6 +122,12 @@ inline void expect_refused(const RefusedCase& c) {
 // Two requests for one capability that differ only in the units of their inputs: the same SI
 // inputs (to 12 significant digits: a unit factor such as that of "um" can move the last bit)
 // and exactly the same outputs.
+struct SameAnswerCase {
+    std::string key;
+    std::string inputs;
+    std::string in_other_units;
+};
+
 inline void expect_same_answer(const std::string& key, const std::string& inputs,
                                const std::string& same_in_other_units) {
     SCOPED_TRACE(same_in_other_units);
@@ -139,6 +145,10 @@ inline void expect_same_answer(const std::string& key, const std::string& inputs
         EXPECT_EQ(a.values[i].name, b.values[i].name);
         EXPECT_TRUE(a.values[i].value == b.values[i].value) << a.values[i].name;
     }
+}
+
+inline void expect_same_answer(const SameAnswerCase& c) {
+    expect_same_answer(c.key, c.inputs, c.in_other_units);
 }
 
 // A procedure called directly, without the engine: its row's procedure with these values.
