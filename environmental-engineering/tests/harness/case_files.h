@@ -1,13 +1,18 @@
 #pragma once
 // Long case tables kept as data beside their tests: a JSON file of the source tree holding either
-// one array of cases, or an object of named tables, each an array of cases. What a case checks
-// follows from its members:
+// one array of cases, or an object of named tables (and a "note" that says what the file holds).
+// A table is an array of cases, or an object
+//   {"note": "why the table is there", "through": ["solve", "ov-cli"], "cases": [...]}
+// whose "through" names the ways its solved cases take: solve (the default) or the test driver.
+// What a case checks follows from its members:
 //   {"name", "key", "inputs": {...}, "outputs": [["C", 3.66e-07], ...]}    solved through solve
 //   {"name", "key", "inputs": {...}, "outcome": "...", "message": "..."}   refused through solve;
 //       with "debug_line", also the one line the refusal writes under OV_DEBUG
 //   {"key", "inputs": {...}, "in_other_units": {...}}                      the same answer
 //   {"name", "key", "args": [...], "message": "..."}                       the procedure's own
 //       Value error, called directly
+//   {"name", "key", "args": [...], "returns": "{'A': inf}"}                what it returns, called
+//       directly, as its repr
 //   {"name", "key", "args": [...], "steps": 18}                            the work steps of one
 //       direct call
 // and an optional "note" that says why the case is there. The inputs are the request's "inputs"
@@ -15,16 +20,25 @@
 // double as the literal would. The arguments of a direct call are the values the dispatcher
 // passes: a number written with a point or an exponent is a Float, a whole number an Int, null is
 // None, an array a List, and {"float": "nan"} (or "inf", "-inf") a Float that JSON cannot write.
-// A file or a case that does not read fails the test.
+// A file, table or case that does not read fails the test.
+//
+// `register_case_tables(folder)` makes each table of each file in a folder a test of its own: the
+// suite is named after the file, the test after the table (cases/free_chlorine.json, table
+// "refusals through solve": FreeChlorine.RefusalsThroughSolve).
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <limits>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "harness/debug_capture.h"
 #include "harness/procedure_cases.h"
+#include "harness/solved_through_cli.h"
 #include "harness/source_files.h"
 #include "harness/work_steps.h"
 #include "json/json_read.h"
@@ -32,17 +46,30 @@
 
 namespace harness {
 
+// The table's array of cases, whether the table is the array itself or an object holding it.
+inline const ov::JsonValue* cases_of_table(const ov::JsonValue* table) {
+    if (table != nullptr && table->is_object()) table = table->find("cases");
+    return table != nullptr && table->is_array() ? table : nullptr;
+}
+
+// The file's JSON, or nothing with a failure of the test.
+inline std::optional<ov::JsonValue> case_file(const std::string& relative) {
+    ov::Checked<ov::JsonValue> doc = ov::read_json(read_source_file(relative));
+    if (!doc) {
+        ADD_FAILURE() << relative << " is not JSON: " << doc.message();
+        return std::nullopt;
+    }
+    return std::move(*doc);
+}
+
 // The cases of the file (table empty), or of its table; nothing, with a failure of the test, when
 // they do not read.
 inline std::vector<ov::JsonValue> case_objects(const std::string& relative,
                                                const std::string& table = {}) {
-    const ov::Checked<ov::JsonValue> doc = ov::read_json(read_source_file(relative));
-    if (!doc) {
-        ADD_FAILURE() << relative << " is not JSON: " << doc.message();
-        return {};
-    }
-    const ov::JsonValue* cases = &*doc;
-    if (!table.empty()) cases = doc->is_object() ? doc->find(table) : nullptr;
+    const std::optional<ov::JsonValue> doc = case_file(relative);
+    if (!doc) return {};
+    const ov::JsonValue* cases =
+        table.empty() ? &*doc : cases_of_table(doc->is_object() ? doc->find(table) : nullptr);
     if (cases == nullptr || !cases->is_array()) {
         ADD_FAILURE() << relative << (table.empty() ? "" : ", table " + table)
                       << " is not a JSON array of cases";
@@ -77,7 +104,8 @@ inline SolvedCase solved_case_of(const ov::JsonValue& c) {
     for (const ov::JsonValue& pair : outputs->as_array()) {
         const ov::JsonValue* symbol = pair.item(0);
         const ov::JsonValue* value = pair.item(1);
-        if (!symbol || !symbol->is_string() || !value || !(value->is_number() || value->is_string())) {
+        if (!symbol || !symbol->is_string() || !value ||
+            !(value->is_number() || value->is_string())) {
             ADD_FAILURE() << solved.name << " has a bad output";
             continue;
         }
@@ -141,36 +169,137 @@ inline std::vector<SolvedCase> solved_cases(const std::string& relative,
 inline std::vector<RefusedCase> refused_cases(const std::string& relative,
                                               const std::string& table = {}) {
     std::vector<RefusedCase> cases;
-    for (const ov::JsonValue& c : case_objects(relative, table)) cases.push_back(refused_case_of(c));
+    for (const ov::JsonValue& c : case_objects(relative, table))
+        cases.push_back(refused_case_of(c));
     return cases;
 }
 
-// Checks every case of the table, each as its members say.
+// Checks one case as its members say.
+inline void expect_case(const ov::JsonValue& c) {
+    if (c.find("outputs")) {
+        expect_solved(solved_case_of(c));
+    } else if (c.find("debug_line")) {
+        const RefusedCase r = refused_case_of(c);
+        DebugLines debug;
+        expect_refused(r);
+        EXPECT_EQ(debug.text(), text_of(c, "debug_line")) << r.name;
+    } else if (c.find("outcome")) {
+        expect_refused(refused_case_of(c));
+    } else if (c.find("in_other_units")) {
+        expect_same_answer(text_of(c, "key"), inputs_of(c), json_of(c, "in_other_units"));
+    } else if (const ov::JsonValue* steps = c.find("steps"); steps && steps->is_number()) {
+        expect_work_steps({text_of(c, "name"), text_of(c, "key"), arguments_of(c),
+                           static_cast<std::uint64_t>(steps->as_int64().value_or(0))});
+    } else if (c.find("returns")) {
+        expect_direct_result(
+            {text_of(c, "name"), text_of(c, "key"), arguments_of(c), text_of(c, "returns")});
+    } else if (c.find("args")) {
+        expect_direct_refusal(
+            {text_of(c, "name"), text_of(c, "key"), arguments_of(c), text_of(c, "message")});
+    } else {
+        ADD_FAILURE() << "a case that checks nothing: " << ov::write_json(c);
+    }
+}
+
+// Checks every case of the table, each as its members say; a table "through" ["ov-cli"] sends its
+// solved cases through the test driver instead, one through ["solve", "ov-cli"] both ways.
 inline void expect_cases(const std::string& relative, const std::string& table) {
-    for (const ov::JsonValue& c : case_objects(relative, table)) {
-        if (c.find("outputs")) {
-            expect_solved(solved_case_of(c));
-        } else if (c.find("debug_line")) {
-            const RefusedCase r = refused_case_of(c);
-            DebugLines debug;
-            expect_refused(r);
-            EXPECT_EQ(debug.text(), text_of(c, "debug_line")) << r.name;
-        } else if (c.find("outcome")) {
-            expect_refused(refused_case_of(c));
-        } else if (c.find("in_other_units")) {
-            expect_same_answer(text_of(c, "key"), inputs_of(c), json_of(c, "in_other_units"));
-        } else if (const ov::JsonValue* steps = c.find("steps"); steps && steps->is_number()) {
-            expect_work_steps(
-                {text_of(c, "name"), text_of(c, "key"), arguments_of(c),
-                 static_cast<std::uint64_t>(steps->as_int64().value_or(0))});
-        } else if (c.find("args")) {
-            expect_direct_refusal(
-                {text_of(c, "name"), text_of(c, "key"), arguments_of(c), text_of(c, "message")});
-        } else {
-            ADD_FAILURE() << relative << ", " << table << ": a case that checks nothing: "
-                          << ov::write_json(c);
+    SCOPED_TRACE(relative + ", table " + table);
+    const std::optional<ov::JsonValue> doc = case_file(relative);
+    const ov::JsonValue* t = doc && doc->is_object() ? doc->find(table) : nullptr;
+    bool by_solve = true;
+    bool by_cli = false;
+    if (const ov::JsonValue* through = t && t->is_object() ? t->find("through") : nullptr) {
+        by_solve = false;
+        if (!through->is_array()) ADD_FAILURE() << "\"through\" is not a list of ways";
+        for (const ov::JsonValue& way :
+             through->is_array() ? through->as_array() : ov::JsonArray{}) {
+            const std::string name = way.is_string() ? way.as_string() : std::string();
+            if (name == "solve") {
+                by_solve = true;
+            } else if (name == "ov-cli") {
+                by_cli = true;
+            } else {
+                ADD_FAILURE() << "not a way through: " << ov::write_json(way);
+            }
         }
     }
+    if (by_cli) expect_solved_through_cli(solved_cases(relative, table));
+    if (!by_solve) return;
+    for (const ov::JsonValue& c : case_objects(relative, table)) expect_case(c);
+}
+
+// The test's name for a table's or a file's words: "refusals through solve" and
+// "refusals_through_solve" give RefusalsThroughSolve.
+inline std::string camel_case(const std::string& words) {
+    std::string out;
+    bool word_start = true;
+    for (const char ch : words) {
+        if (std::isalnum(static_cast<unsigned char>(ch))) {
+            out +=
+                word_start ? static_cast<char>(std::toupper(static_cast<unsigned char>(ch))) : ch;
+            word_start = false;
+        } else {
+            word_start = true;
+        }
+    }
+    return out;
+}
+
+// A test made at run time: a body, and the failure it reports when it has none.
+class TableTest : public testing::Test {
+  public:
+    TableTest(std::string relative, std::string table, std::string failure)
+        : relative_(std::move(relative)), table_(std::move(table)), failure_(std::move(failure)) {}
+    void TestBody() override {
+        if (!failure_.empty()) {
+            ADD_FAILURE() << failure_;
+            return;
+        }
+        expect_cases(relative_, table_);
+    }
+
+  private:
+    std::string relative_, table_, failure_;
+};
+
+inline void register_table_test(const std::string& suite, const std::string& name,
+                                const std::string& relative, const std::string& table,
+                                const std::string& failure) {
+    testing::RegisterTest(
+        suite.c_str(), name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
+        [=]() -> testing::Test* { return new TableTest(relative, table, failure); });
+}
+
+// Registers each table of each JSON file in the folder (a path of the source tree) as a test, the
+// files in name order and the tables in their order. Called while the program starts; a folder or
+// a file that does not read becomes a failing test. Returns true, for a namespace-scope constant.
+inline bool register_case_tables(const std::string& folder) {
+    std::error_code error;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(source_dir() / folder, error)) {
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    if (error || files.empty()) {
+        register_table_test("CaseTables", "Folder", folder, "", folder + " holds no case file");
+        return true;
+    }
+    for (const std::filesystem::path& file : files) {
+        const std::string relative = folder + "/" + file.filename().string();
+        const std::string suite = camel_case(file.stem().string());
+        const ov::Checked<ov::JsonValue> doc = ov::read_json(read_source_file(relative));
+        if (!doc || !doc->is_object()) {
+            register_table_test(suite, "CaseFile", relative, "",
+                                relative + " is not a JSON object of tables");
+            continue;
+        }
+        for (const ov::JsonMember& table : doc->as_object()) {
+            if (table.key == "note") continue;  // what the file holds, in words
+            register_table_test(suite, camel_case(table.key), relative, table.key, "");
+        }
+    }
+    return true;
 }
 
 }  // namespace harness

@@ -38,9 +38,11 @@
 #include "model/dispatch.h"
 #include "model/loaded_model.h"
 #include "num/format_number.h"
+#include "py/text.h"
 #include "py/value.h"
 
 namespace harness {
+
 
 // One expected output: its symbol and a number (to 12 significant digits) or a text.
 struct Output {
@@ -51,6 +53,7 @@ struct Output {
     std::string symbol;
     std::variant<double, std::string> value;
 };
+
 
 struct SolvedCase {
     std::string name;
@@ -172,6 +175,21 @@ inline void expect_direct_refusal(const DirectRefusal& c) {
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.error().kind(), ov::PyErrorKind::Value) << result.error().message();
     EXPECT_EQ(result.error().message(), c.message);
+}
+
+// A procedure called directly that returns: the repr of what it returns.
+struct DirectResult {
+    std::string name;
+    std::string key;
+    ov::PyValues args;
+    std::string repr;  // "{'A': 8e-323, 'v0': inf, ...}"
+};
+
+inline void expect_direct_result(const DirectResult& c) {
+    SCOPED_TRACE(c.name);
+    const ov::PyResult result = call_procedure(c.key, c.args);
+    ASSERT_TRUE(result.ok()) << result.error().message();
+    EXPECT_EQ(ov::py_repr(result.value()), c.repr);
 }
 
 // Floats and texts as procedure arguments.

@@ -12,20 +12,20 @@
 #include "harness/procedure_cases.h"
 #include "json/json_read.h"
 
-namespace water_treatment_tests {
+namespace harness {
 
-inline void expect_solved_through_cli(std::span<const harness::SolvedCase> cases) {
+inline void expect_solved_through_cli(std::span<const SolvedCase> cases) {
     std::vector<std::string> lines;
-    for (const harness::SolvedCase& c : cases) {
+    for (const SolvedCase& c : cases) {
         // One request per line: the inputs' own line breaks are white space in JSON.
-        std::string line = harness::request_line(c.key, c.inputs);
+        std::string line = request_line(c.key, c.inputs);
         std::replace(line.begin(), line.end(), '\n', ' ');
         lines.push_back(std::move(line));
     }
-    const std::vector<std::string> replies = harness::ov_cli_solve(lines);
+    const std::vector<std::string> replies = ov_cli_solve(lines);
     ASSERT_EQ(replies.size(), cases.size());
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        const harness::SolvedCase& c = cases[i];
+        const SolvedCase& c = cases[i];
         SCOPED_TRACE(c.name);
         const ov::Checked<ov::JsonValue> reply = ov::read_json(replies[i]);
         ASSERT_TRUE(reply.ok()) << replies[i];
@@ -34,7 +34,7 @@ inline void expect_solved_through_cli(std::span<const harness::SolvedCase> cases
         ASSERT_EQ(values.size(), c.outputs.size()) << replies[i];
         for (std::size_t j = 0; j < values.size(); ++j) {
             const ov::JsonArray& entry = values[j].as_array();
-            const harness::Output& want = c.outputs[j];
+            const Output& want = c.outputs[j];
             EXPECT_EQ(entry[0].as_string(), want.symbol);
             if (const double* number = std::get_if<double>(&want.value)) {
                 ASSERT_TRUE(entry[1].is_number()) << replies[i];
@@ -47,4 +47,4 @@ inline void expect_solved_through_cli(std::span<const harness::SolvedCase> cases
     }
 }
 
-}  // namespace water_treatment_tests
+}  // namespace harness
