@@ -3,7 +3,10 @@
 // one array of cases, or an object of named tables (and a "note" that says what the file holds).
 // A table is an array of cases, or an object
 //   {"note": "why the table is there", "through": ["solve", "ov-cli"], "cases": [...]}
-// whose "through" names the ways its solved cases take: solve (the default) or the test driver.
+// whose "through" names the ways its cases take: solve (the default) or the test driver, one
+// request line each in one run. Through the test driver, a case's answer line holds its
+// "outputs", or is its "line", or starts with "line_starts_with" and holds each text of
+// "line_contains".
 // What a case checks follows from its members:
 //   {"name", "key", "inputs": {...}, "outputs": [["C", 3.66e-07], ...]}    solved through solve
 //   {"name", "key", "inputs": {...}, "outcome": "...", "message": "..."}   refused through solve;
@@ -38,7 +41,7 @@
 
 #include "harness/debug_capture.h"
 #include "harness/procedure_cases.h"
-#include "harness/solved_through_cli.h"
+#include "harness/reply_outputs.h"
 #include "harness/source_files.h"
 #include "harness/work_steps.h"
 #include "json/json_read.h"
@@ -148,11 +151,12 @@ inline ov::PyValue argument_of(const ov::JsonValue& v) {
     return ov::new_none();
 }
 
-inline ov::PyValues arguments_of(const ov::JsonValue& c) {
+// The values of the member's array (the arguments of a direct call unless named otherwise).
+inline ov::PyValues arguments_of(const ov::JsonValue& c, const char* member = "args") {
     ov::PyValues args;
-    const ov::JsonValue* list = c.find("args");
+    const ov::JsonValue* list = c.find(member);
     if (list == nullptr || !list->is_array()) {
-        ADD_FAILURE() << text_of(c, "name") << " has no argument list";
+        ADD_FAILURE() << text_of(c, "name") << " has no list " << member;
         return args;
     }
     for (const ov::JsonValue& v : list->as_array()) args.push_back(argument_of(v));
@@ -174,8 +178,21 @@ inline std::vector<RefusedCase> refused_cases(const std::string& relative,
     return cases;
 }
 
+// A folder's own kind of case: the check for the cases that have the member named.
+struct CaseKind {
+    std::string member;
+    void (*check)(const ov::JsonValue& c);
+};
+
 // Checks one case as its members say.
-inline void expect_case(const ov::JsonValue& c) {
+inline void expect_case(const ov::JsonValue& c, const std::vector<CaseKind>& kinds) {
+    for (const CaseKind& kind : kinds) {
+        if (c.find(kind.member)) {
+            SCOPED_TRACE(text_of(c, "name"));
+            kind.check(c);
+            return;
+        }
+    }
     if (c.find("outputs")) {
         expect_solved(solved_case_of(c));
     } else if (c.find("debug_line")) {
@@ -201,9 +218,55 @@ inline void expect_case(const ov::JsonValue& c) {
     }
 }
 
-// Checks every case of the table, each as its members say; a table "through" ["ov-cli"] sends its
-// solved cases through the test driver instead, one through ["solve", "ov-cli"] both ways.
-inline void expect_cases(const std::string& relative, const std::string& table) {
+// The texts a member holds: one text, or an array of texts.
+inline std::vector<std::string> texts_of(const ov::JsonValue& object, const char* member) {
+    std::vector<std::string> out;
+    const ov::JsonValue* v = object.find(member);
+    if (v && v->is_string()) out.push_back(v->as_string());
+    if (v && v->is_array()) {
+        for (const ov::JsonValue& item : v->as_array())
+            out.push_back(item.is_string() ? item.as_string() : "");
+    }
+    return out;
+}
+
+// The cases through `ov-cli solve` in one run, one request line each, every answer line checked
+// as its case says.
+inline void expect_through_cli(const std::vector<ov::JsonValue>& cases) {
+    std::vector<std::string> lines;
+    for (const ov::JsonValue& c : cases)
+        lines.push_back(one_line_request(text_of(c, "key"), inputs_of(c)));
+    const std::vector<std::string> replies = ov_cli_solve(lines);
+    ASSERT_EQ(replies.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const ov::JsonValue& c = cases[i];
+        const std::string& reply = replies[i];
+        SCOPED_TRACE(text_of(c, "name"));
+        bool checked = false;
+        if (c.find("outputs")) {
+            const SolvedCase solved = solved_case_of(c);
+            expect_reply_outputs(reply, solved);
+            checked = true;
+        }
+        if (c.find("line")) {
+            EXPECT_EQ(reply, text_of(c, "line"));
+            checked = true;
+        }
+        if (c.find("line_starts_with")) {
+            EXPECT_EQ(reply.rfind(text_of(c, "line_starts_with"), 0), 0u) << reply;
+            checked = true;
+        }
+        for (const std::string& text : texts_of(c, "line_contains")) {
+            EXPECT_NE(reply.find(text), std::string::npos) << text << " in " << reply;
+            checked = true;
+        }
+        if (!checked) ADD_FAILURE() << "a case that checks nothing: " << ov::write_json(c);
+    }
+}
+
+// Checks every case of the table, each as its members say, through the ways the table names.
+inline void expect_cases(const std::string& relative, const std::string& table,
+                         const std::vector<CaseKind>& kinds = {}) {
     SCOPED_TRACE(relative + ", table " + table);
     const std::optional<ov::JsonValue> doc = case_file(relative);
     const ov::JsonValue* t = doc && doc->is_object() ? doc->find(table) : nullptr;
@@ -212,21 +275,20 @@ inline void expect_cases(const std::string& relative, const std::string& table) 
     if (const ov::JsonValue* through = t && t->is_object() ? t->find("through") : nullptr) {
         by_solve = false;
         if (!through->is_array()) ADD_FAILURE() << "\"through\" is not a list of ways";
-        for (const ov::JsonValue& way :
-             through->is_array() ? through->as_array() : ov::JsonArray{}) {
-            const std::string name = way.is_string() ? way.as_string() : std::string();
-            if (name == "solve") {
+        for (const std::string& way : texts_of(*t, "through")) {
+            if (way == "solve") {
                 by_solve = true;
-            } else if (name == "ov-cli") {
+            } else if (way == "ov-cli") {
                 by_cli = true;
             } else {
-                ADD_FAILURE() << "not a way through: " << ov::write_json(way);
+                ADD_FAILURE() << "not a way through: " << way;
             }
         }
     }
-    if (by_cli) expect_solved_through_cli(solved_cases(relative, table));
+    const std::vector<ov::JsonValue> cases = case_objects(relative, table);
+    if (by_cli) expect_through_cli(cases);
     if (!by_solve) return;
-    for (const ov::JsonValue& c : case_objects(relative, table)) expect_case(c);
+    for (const ov::JsonValue& c : cases) expect_case(c, kinds);
 }
 
 // The test's name for a table's or a file's words: "refusals through solve" and
@@ -249,32 +311,40 @@ inline std::string camel_case(const std::string& words) {
 // A test made at run time: a body, and the failure it reports when it has none.
 class TableTest : public testing::Test {
   public:
-    TableTest(std::string relative, std::string table, std::string failure)
-        : relative_(std::move(relative)), table_(std::move(table)), failure_(std::move(failure)) {}
+    TableTest(std::string relative, std::string table, std::vector<CaseKind> kinds,
+              std::string failure)
+        : relative_(std::move(relative)),
+          table_(std::move(table)),
+          kinds_(std::move(kinds)),
+          failure_(std::move(failure)) {}
     void TestBody() override {
         if (!failure_.empty()) {
             ADD_FAILURE() << failure_;
             return;
         }
-        expect_cases(relative_, table_);
+        expect_cases(relative_, table_, kinds_);
     }
 
   private:
-    std::string relative_, table_, failure_;
+    std::string relative_, table_;
+    std::vector<CaseKind> kinds_;
+    std::string failure_;
 };
 
 inline void register_table_test(const std::string& suite, const std::string& name,
                                 const std::string& relative, const std::string& table,
-                                const std::string& failure) {
+                                const std::vector<CaseKind>& kinds, const std::string& failure) {
     testing::RegisterTest(
         suite.c_str(), name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
-        [=]() -> testing::Test* { return new TableTest(relative, table, failure); });
+        [=]() -> testing::Test* { return new TableTest(relative, table, kinds, failure); });
 }
 
 // Registers each table of each JSON file in the folder (a path of the source tree) as a test, the
-// files in name order and the tables in their order. Called while the program starts; a folder or
-// a file that does not read becomes a failing test. Returns true, for a namespace-scope constant.
-inline bool register_case_tables(const std::string& folder) {
+// files in name order and the tables in their order, with the folder's own kinds of case. Called
+// while the program starts; a folder or a file that does not read becomes a failing test. Returns
+// true, for a namespace-scope constant.
+inline bool register_case_tables(const std::string& folder,
+                                 const std::vector<CaseKind>& kinds = {}) {
     std::error_code error;
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(source_dir() / folder, error)) {
@@ -282,7 +352,7 @@ inline bool register_case_tables(const std::string& folder) {
     }
     std::sort(files.begin(), files.end());
     if (error || files.empty()) {
-        register_table_test("CaseTables", "Folder", folder, "", folder + " holds no case file");
+        register_table_test("CaseTables", "Folder", folder, "", {}, folder + " holds no case file");
         return true;
     }
     for (const std::filesystem::path& file : files) {
@@ -290,13 +360,13 @@ inline bool register_case_tables(const std::string& folder) {
         const std::string suite = camel_case(file.stem().string());
         const ov::Checked<ov::JsonValue> doc = ov::read_json(read_source_file(relative));
         if (!doc || !doc->is_object()) {
-            register_table_test(suite, "CaseFile", relative, "",
+            register_table_test(suite, "CaseFile", relative, "", {},
                                 relative + " is not a JSON object of tables");
             continue;
         }
         for (const ov::JsonMember& table : doc->as_object()) {
             if (table.key == "note") continue;  // what the file holds, in words
-            register_table_test(suite, camel_case(table.key), relative, table.key, "");
+            register_table_test(suite, camel_case(table.key), relative, table.key, kinds, "");
         }
     }
     return true;
