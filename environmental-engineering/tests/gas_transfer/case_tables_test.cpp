@@ -1,7 +1,7 @@
 // The gas-transfer capabilities' case tables: each table of each file in cases/ is a test, in
 // the suite named after the file (cases/gas_transfer_direct.json: GasTransferDirect), named after
 // the table.
-#include "harness/case_files.h"
+#include "harness/case_tables.h"
 
 namespace {
 

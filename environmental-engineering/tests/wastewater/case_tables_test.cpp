@@ -1,7 +1,7 @@
 // The wastewater capabilities' case tables: each table of each file in cases/ is a test, in
 // the suite named after the file (cases/sludge_handling.json: SludgeHandling), named after the
 // table.
-#include "harness/case_files.h"
+#include "harness/case_tables.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "harness/case_files.h"
+#include "harness/case_checks.h"
 #include "py/text.h"
 #include "py/value.h"
 #include "topics/water_quality/bod_fit.h"

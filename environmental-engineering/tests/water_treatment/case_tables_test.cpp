@@ -1,6 +1,6 @@
 // The water-treatment capabilities' case tables: each table of each file in cases/ is a test, in
 // the suite named after the file (cases/free_chlorine.json: FreeChlorine), named after the table.
-#include "harness/case_files.h"
+#include "harness/case_tables.h"
 
 namespace {
 
