@@ -100,12 +100,12 @@ std::optional<Reading> read_formula(const Model& model, const QuestionIndex& ind
                     if (k != nullptr && k->dim == kind->dim) ++same_dim;
                 }
                 float score = context_score(stated.context, terms[j], index.term_importance);
-                if (same_dim == 1) score = score + SOLE_DIMENSION_BONUS;
+                if (same_dim == 1) score = score + kSoleDimensionBonus;
                 matrix_cell(matrix, i, j) = score;
             }
         }
     }
-    const Assignment placed = assign_values(matrix, ASSIGN_MARGIN);
+    const Assignment placed = assign_values(matrix, kAssignMargin);
     if (!placed.free_rows.empty()) return std::nullopt;
 
     BoundValues bound;
