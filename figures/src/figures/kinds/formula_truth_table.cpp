@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "figures/base/join_text.h"
 #include "figures/base/label_text.h"
 #include "figures/kinds/truth_table_modes.h"
 #include "figures/resolve_inputs.h"
 #include "figures/svg/truth_grids.h"
 #include "figures/truth_values.h"
+#include "text/join.h"
 
 namespace ov::figures {
 namespace {
@@ -173,11 +173,11 @@ std::optional<FigureBody> formula_truth_table(SweepBudget& budget, const FigureC
         truth_table_grid(drawing, variables, columns, ring_row, context.answer_line);
     }
 
-    const std::string formula_names = join_texts(formula_input_names(formulas), " and ");
+    const std::string formula_names = join(formula_input_names(formulas), " and ");
     const std::string count = std::to_string(rows);
     std::string caption =
-        "Every assignment of true (1) and false (0) to " + join_texts(variables, ", ") + " (" +
-        count + (karnaugh ? " cells, ordered as a Karnaugh map" : " rows") +
+        "Every assignment of true (1) and false (0) to " + join(variables, ", ") + " (" + count +
+        (karnaugh ? " cells, ordered as a Karnaugh map" : " rows") +
         "), each computed with the variables of " + formula_names + " replaced by those values. ";
     if (columns.size() == 1 && !answer_column) {
         caption += "Column " + columns.front().name + ": the formula's value in that row; " +
@@ -186,8 +186,7 @@ std::optional<FigureBody> formula_truth_table(SweepBudget& budget, const FigureC
         if (!karnaugh && !matter.empty()) {
             std::vector<std::string> names;
             for (const FormulaInput* f : matter) names.push_back(f->name);
-            caption +=
-                "Columns " + join_texts(names, ", ") + ": each formula's value in that row; ";
+            caption += "Columns " + join(names, ", ") + ": each formula's value in that row; ";
         }
         caption += "column " + output->name + " (" +
                    decapitalize(output_label(context.values, output->name)) +
@@ -196,11 +195,10 @@ std::optional<FigureBody> formula_truth_table(SweepBudget& budget, const FigureC
     }
     if (ring) {
         caption += " Ringed: " + ring->name + " (" +
-                   join_texts(assignment_labels(variables, row_bits(n, ring->row), 0, n), ", ") +
-                   ").";
+                   join(assignment_labels(variables, row_bits(n, ring->row), 0, n), ", ") + ").";
     }
     return FigureBody{"Truth table of " + truncate_chars(formula_names, 30) + " over " +
-                          truncate_chars(join_texts(variables, ", "), 30),
+                          truncate_chars(join(variables, ", "), 30),
                       std::move(drawing), std::move(caption)};
 }
 
