@@ -1,16 +1,13 @@
 #include "window/cut_display.h"
 
+#include "text/unicode_text.h"
+
 namespace ov::window {
 
 std::string cut_display(std::string_view display) {
-    std::size_t characters = 0, i = 0;
-    while (i < display.size()) {
-        if (characters == 1500) return std::string(display.substr(0, i)) + " …";
-        const unsigned char lead = static_cast<unsigned char>(display[i]);
-        i += lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        ++characters;
-    }
-    return std::string(display);
+    const std::string_view shown = first_code_points(display, 1500);
+    if (shown.size() == display.size()) return std::string(display);
+    return std::string(shown) + " …";
 }
 
 }  // namespace ov::window

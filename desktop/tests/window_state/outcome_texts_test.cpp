@@ -45,6 +45,10 @@ TEST(OutcomeTexts, LongDisplayCutAfter1500Characters) {
     for (int i = 0; i < 1501; ++i) greek += "\xce\xb1";  // α, two bytes each
     EXPECT_EQ(cut_display(greek), greek.substr(0, 3000) + " \xe2\x80\xa6");
     EXPECT_EQ(cut_display(greek.substr(0, 3000)), greek.substr(0, 3000));
+    // A malformed byte is one character, whatever its value.
+    const std::string malformed(1501, '\xf0');
+    EXPECT_EQ(cut_display(malformed), malformed.substr(0, 1500) + " \xe2\x80\xa6");
+    EXPECT_EQ(cut_display(malformed.substr(0, 1500)), malformed.substr(0, 1500));
 }
 
 }  // namespace
