@@ -4,8 +4,10 @@
 
 #include "ui/card_frame.h"
 #include "ui/item_rects.h"
+#include "window/cut_display.h"
+#include "window/elapsed_text.h"
 #include "window/frame.h"
-#include "window/layout_rules.h"
+#include "window/outcome_heading.h"
 
 namespace ov::window {
 namespace {

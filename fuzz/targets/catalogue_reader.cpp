@@ -1,6 +1,6 @@
 // The catalogue reader on any text: the first byte picks the document (even: the catalogue index,
 // odd: a model's catalogue document), the rest is its text. A document is read into its records or
-// refused with an error, never both; one that reads is one JSON document, which the engine's JSON
+// refused with an error that says why; one that reads is one JSON document, which the engine's JSON
 // writes as valid UTF-8 and reads again.
 #include "catalogue/catalogue_reader.h"
 
@@ -18,13 +18,14 @@ using namespace ov::fuzz;
 namespace {
 
 template <typename T>
-void require_one_result(const CatalogueRead<T>& read, std::string_view text) {
-    require(read.value.has_value() == read.error.empty(),
-            "a document is read or refused with an error, never both", text);
-    if (!read.value) return;
-    const RawJsonRead raw = read_raw_json(text, kCatalogueMaxDepth);
+void require_one_result(const Checked<T>& read, std::string_view text) {
+    if (!read) {
+        require(!read.message().empty(), "a refused document says why", text);
+        return;
+    }
+    const Checked<RawJson> raw = read_raw_json(text, kCatalogueMaxDepth);
     require(raw.ok(), "a document that reads is one JSON document", text);
-    const std::string written = write_json(to_json_value(raw.value));
+    const std::string written = write_json(to_json_value(*raw));
     require(is_valid_utf8(written), "its JSON is written as valid UTF-8", written);
     require(read_json(written).ok(), "its JSON reads again", written);
 }

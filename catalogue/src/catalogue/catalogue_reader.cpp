@@ -8,9 +8,6 @@
 namespace ov {
 namespace {
 
-// An error text, empty when the value was read.
-using Error = std::string;
-
 std::string describe(const RawJson& v) {
     switch (v.kind) {
         case JsonKind::Null:
@@ -29,22 +26,23 @@ std::string describe(const RawJson& v) {
     return "value";
 }
 
-Error invalid_type(const RawJson& v, std::string_view expected) {
-    return "invalid type: " + describe(v) + ", expected " + std::string(expected);
+Failure invalid_type(const RawJson& v, std::string_view expected) {
+    return {"invalid type: " + describe(v) + ", expected " + std::string(expected)};
 }
 
-Error invalid_length(std::size_t length, std::string_view expected) {
-    return "invalid length " + std::to_string(length) + ", expected " + std::string(expected);
+Failure invalid_length(std::size_t length, std::string_view expected) {
+    return {"invalid length " + std::to_string(length) + ", expected " + std::string(expected)};
 }
 
 struct Field {
     std::string_view key;
     bool required;
-    std::function<Error(const RawJson&)> read;
+    std::function<Checked<void>(const RawJson&)> read;
 };
 
 // The record rules: skipped unknown keys, duplicate and missing fields.
-Error read_record(const RawJson& v, std::string_view record, std::initializer_list<Field> fields) {
+Checked<void> read_record(const RawJson& v, std::string_view record,
+                          std::initializer_list<Field> fields) {
     if (v.kind != JsonKind::Object) return invalid_type(v, "struct " + std::string(record));
     std::vector<bool> seen(fields.size(), false);
     for (const auto& [key, value] : v.members) {
@@ -54,25 +52,25 @@ Error read_record(const RawJson& v, std::string_view record, std::initializer_li
             ++i;
         }
         if (i == fields.size()) continue;
-        if (seen[i]) return "duplicate field `" + key + "`";
+        if (seen[i]) return Failure{"duplicate field `" + key + "`"};
         seen[i] = true;
-        if (Error e = fields.begin()[i].read(value); !e.empty()) return e;
+        OV_CHECK(fields.begin()[i].read(value));
     }
     std::size_t i = 0;
     for (const Field& f : fields) {
-        if (f.required && !seen[i]) return "missing field `" + std::string(f.key) + "`";
+        if (f.required && !seen[i]) return Failure{"missing field `" + std::string(f.key) + "`"};
         ++i;
     }
     return {};
 }
 
-Error read_string(const RawJson& v, std::string& out) {
+Checked<void> read_string(const RawJson& v, std::string& out) {
     if (v.kind != JsonKind::String) return invalid_type(v, "a string");
     out = v.text;
     return {};
 }
 
-Error read_optional_string(const RawJson& v, std::optional<std::string>& out) {
+Checked<void> read_optional_string(const RawJson& v, std::optional<std::string>& out) {
     if (v.kind == JsonKind::Null) {
         out.reset();
         return {};
@@ -83,54 +81,52 @@ Error read_optional_string(const RawJson& v, std::optional<std::string>& out) {
 }
 
 template <typename T, typename ReadItem>
-Error read_array(const RawJson& v, std::vector<T>& out, ReadItem read_item) {
+Checked<void> read_array(const RawJson& v, std::vector<T>& out, ReadItem read_item) {
     if (v.kind != JsonKind::Array) return invalid_type(v, "a sequence");
     out.clear();
     out.reserve(v.items.size());
     for (const RawJson& item : v.items) {
         T value{};
-        if (Error e = read_item(item, value); !e.empty()) return e;
+        OV_CHECK(read_item(item, value));
         out.push_back(std::move(value));
     }
     return {};
 }
 
 template <typename T, typename ReadItem>
-Error read_map(const RawJson& v, OrderedMap<T>& out, ReadItem read_item) {
+Checked<void> read_map(const RawJson& v, OrderedMap<T>& out, ReadItem read_item) {
     if (v.kind != JsonKind::Object) return invalid_type(v, "a map");
     out = OrderedMap<T>();
     for (const auto& [key, value] : v.members) {
         T item{};
-        if (Error e = read_item(value, item); !e.empty()) return e;
+        OV_CHECK(read_item(value, item));
         out.set(key, std::move(item));
     }
     return {};
 }
 
 // A fixed-size array of strings.
-Error read_strings(const RawJson& v, std::size_t count, std::string_view expected,
-                   std::initializer_list<std::string*> out) {
+Checked<void> read_strings(const RawJson& v, std::size_t count, std::string_view expected,
+                           std::initializer_list<std::string*> out) {
     if (v.kind != JsonKind::Array) return invalid_type(v, expected);
     if (v.items.size() != count) return invalid_length(v.items.size(), expected);
     std::size_t i = 0;
-    for (std::string* target : out) {
-        if (Error e = read_string(v.items[i++], *target); !e.empty()) return e;
-    }
+    for (std::string* target : out) OV_CHECK(read_string(v.items[i++], *target));
     return {};
 }
 
-Error read_triple(const RawJson& v, CapabilityTriple& t) {
+Checked<void> read_triple(const RawJson& v, CapabilityTriple& t) {
     return read_strings(v, 3, "an array of 3 strings", {&t.key, &t.title, &t.kind});
 }
 
-Error read_topic(const RawJson& v, IndexTopic& t) {
+Checked<void> read_topic(const RawJson& v, IndexTopic& t) {
     return read_record(
         v, "IndexTopic",
         {{"name", true, [&](const RawJson& x) { return read_string(x, t.name); }},
          {"caps", true, [&](const RawJson& x) { return read_array(x, t.caps, read_triple); }}});
 }
 
-Error read_index_model(const RawJson& v, IndexModel& m) {
+Checked<void> read_index_model(const RawJson& v, IndexModel& m) {
     auto text = [](std::string& out) {
         return [&out](const RawJson& x) { return read_string(x, out); };
     };
@@ -145,27 +141,27 @@ Error read_index_model(const RawJson& v, IndexModel& m) {
 }
 
 // A style is an integer from 0 to 255, written without fraction or exponent.
-Error read_style(const RawJson& v, int& style) {
+Checked<void> read_style(const RawJson& v, int& style) {
     const std::string_view expected = "a style from 0 to 255";
     if (v.kind != JsonKind::Number) return invalid_type(v, expected);
     const std::string& t = v.text;
     const bool digits =
         !t.empty() && t.size() <= 3 && t.find_first_not_of("0123456789") == std::string::npos;
     if (!digits || std::stoi(t) > 255)
-        return "invalid value: " + describe(v) + ", expected " + std::string(expected);
+        return Failure{"invalid value: " + describe(v) + ", expected " + std::string(expected)};
     style = std::stoi(t);
     return {};
 }
 
-Error read_run(const RawJson& v, EqRun& run) {
+Checked<void> read_run(const RawJson& v, EqRun& run) {
     const std::string_view expected = "an array of a text and a style";
     if (v.kind != JsonKind::Array) return invalid_type(v, expected);
     if (v.items.size() != 2) return invalid_length(v.items.size(), expected);
-    if (Error e = read_string(v.items[0], run.text); !e.empty()) return e;
+    OV_CHECK(read_string(v.items[0], run.text));
     return read_style(v.items[1], run.style);
 }
 
-Error read_output(const RawJson& v, Output& o) {
+Checked<void> read_output(const RawJson& v, Output& o) {
     return read_record(
         v, "Output",
         {{"symbol", false, [&](const RawJson& x) { return read_string(x, o.symbol); }},
@@ -173,16 +169,16 @@ Error read_output(const RawJson& v, Output& o) {
          {"unit", false, [&](const RawJson& x) { return read_string(x, o.unit); }}});
 }
 
-Error read_example_value(const RawJson& v, ExampleValue& e) {
+Checked<void> read_example_value(const RawJson& v, ExampleValue& e) {
     return read_strings(v, 2, "an array of 2 strings", {&e.value, &e.unit});
 }
 
-Error read_any(const RawJson& v, JsonValue& out) {
+Checked<void> read_any(const RawJson& v, JsonValue& out) {
     out = to_json_value(v);
     return {};
 }
 
-Error read_optional_tree(const RawJson& v, std::optional<JsonValue>& out) {
+Checked<void> read_optional_tree(const RawJson& v, std::optional<JsonValue>& out) {
     if (v.kind == JsonKind::Null) {
         out.reset();
     } else {
@@ -191,7 +187,7 @@ Error read_optional_tree(const RawJson& v, std::optional<JsonValue>& out) {
     return {};
 }
 
-Error read_cap_data(const RawJson& v, CapData& c) {
+Checked<void> read_cap_data(const RawJson& v, CapData& c) {
     return read_record(
         v, "CapData",
         {{"name", true, [&](const RawJson& x) { return read_string(x, c.name); }},
@@ -211,7 +207,7 @@ Error read_cap_data(const RawJson& v, CapData& c) {
           [&](const RawJson& x) { return read_map(x, c.example, read_example_value); }}});
 }
 
-Error read_explain(const RawJson& v, Explain& e) {
+Checked<void> read_explain(const RawJson& v, Explain& e) {
     return read_record(
         v, "Explain",
         {{"standard", false, [&](const RawJson& x) { return read_optional_string(x, e.standard); }},
@@ -219,7 +215,7 @@ Error read_explain(const RawJson& v, Explain& e) {
           [&](const RawJson& x) { return read_optional_string(x, e.short_form); }}});
 }
 
-Error read_doc(const RawJson& v, ModelDoc& d) {
+Checked<void> read_doc(const RawJson& v, ModelDoc& d) {
     return read_record(
         v, "ModelDoc",
         {{"id", true, [&](const RawJson& x) { return read_string(x, d.id); }},
@@ -232,30 +228,21 @@ Error read_doc(const RawJson& v, ModelDoc& d) {
 }
 
 template <typename T, typename ReadTop>
-CatalogueRead<T> read_document(std::string_view text, ReadTop read_top) {
-    CatalogueRead<T> result;
-    RawJsonRead raw = read_raw_json(text, kCatalogueMaxDepth);
-    if (!raw.ok()) {
-        result.error = std::move(raw.error);
-        return result;
-    }
+Checked<T> read_document(std::string_view text, ReadTop read_top) {
+    OV_TRY(raw, read_raw_json(text, kCatalogueMaxDepth));
     T value{};
-    if (Error e = read_top(raw.value, value); !e.empty()) {
-        result.error = std::move(e);
-        return result;
-    }
-    result.value = std::move(value);
-    return result;
+    OV_CHECK(read_top(raw, value));
+    return value;
 }
 
 }  // namespace
 
-CatalogueRead<std::vector<IndexModel>> read_catalogue_index(std::string_view text) {
+Checked<std::vector<IndexModel>> read_catalogue_index(std::string_view text) {
     return read_document<std::vector<IndexModel>>(
         text, [](const RawJson& v, auto& out) { return read_array(v, out, read_index_model); });
 }
 
-CatalogueRead<ModelDoc> read_model_doc(std::string_view text) {
+Checked<ModelDoc> read_model_doc(std::string_view text) {
     return read_document<ModelDoc>(text, read_doc);
 }
 

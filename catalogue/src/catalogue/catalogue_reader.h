@@ -9,26 +9,20 @@
 //     "invalid length 2, expected an array of 3 strings";
 //   - in the maps ("caps", "explain", "example") a key given twice is no error: the later wins;
 //   - one JSON value, only white space after it, at most 127 levels of nesting.
-#include <optional>
-#include <string>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
 #include "catalogue/catalogue_records.h"
+#include "lib/checked.h"
 
 namespace ov {
 
 inline constexpr std::size_t kCatalogueMaxDepth = 127;
 
-template <typename T>
-struct CatalogueRead {
-    std::optional<T> value;  // absent when reading failed
-    std::string error;
-};
-
 // The index: a JSON array of IndexModel records, every entry read in full.
-CatalogueRead<std::vector<IndexModel>> read_catalogue_index(std::string_view text);
+Checked<std::vector<IndexModel>> read_catalogue_index(std::string_view text);
 // A model catalogue document: one ModelDoc record.
-CatalogueRead<ModelDoc> read_model_doc(std::string_view text);
+Checked<ModelDoc> read_model_doc(std::string_view text);
 
 }  // namespace ov

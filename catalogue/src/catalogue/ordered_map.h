@@ -2,12 +2,14 @@
 // A map keyed by exact text that also remembers the order in which keys first appeared, so that
 // walks over a document's capabilities (the self-test's question and formula checks) follow the
 // document and give the same report on every run. Setting a key again replaces its value in place.
+// Looking a key up builds no string.
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "lib/string_map.h"
 
 namespace ov {
 
@@ -26,7 +28,7 @@ class OrderedMap {
     }
 
     const T* find(std::string_view key) const {
-        auto it = index_.find(std::string(key));
+        auto it = index_.find(key);
         return it == index_.end() ? nullptr : &entries_[it->second].second;
     }
 
@@ -37,7 +39,7 @@ class OrderedMap {
 
   private:
     std::vector<Entry> entries_;
-    std::unordered_map<std::string, std::size_t> index_;
+    StringMap<std::size_t> index_;
 };
 
 }  // namespace ov

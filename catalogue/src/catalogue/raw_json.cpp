@@ -111,23 +111,20 @@ class RawBuilder {
 
 }  // namespace
 
-RawJsonRead read_raw_json(std::string_view text, std::size_t max_depth) {
+Checked<RawJson> read_raw_json(std::string_view text, std::size_t max_depth) {
     RawBuilder builder(max_depth);
-    RawJsonRead result;
     const bool ok = json::sax_parse(text.data(), text.data() + text.size(), &builder,
                                     json::input_format_t::json, /*strict=*/true,
                                     /*ignore_comments=*/false);
-    if (ok) {
-        result.value = std::move(builder.root);
-    } else if (builder.too_deep()) {
-        result.error = "nesting deeper than " + std::to_string(max_depth) + " levels" +
-                       json_error_place(text, json_too_deep_offset(text, max_depth));
-    } else if (builder.error_offset) {
-        result.error = builder.error + json_error_place(text, *builder.error_offset);
-    } else {
-        result.error = "unreadable JSON" + json_error_place(text, 0);
+    if (ok) return std::move(builder.root);
+    if (builder.too_deep()) {
+        return Failure{"nesting deeper than " + std::to_string(max_depth) + " levels" +
+                       json_error_place(text, json_too_deep_offset(text, max_depth))};
     }
-    return result;
+    if (builder.error_offset) {
+        return Failure{builder.error + json_error_place(text, *builder.error_offset)};
+    }
+    return Failure{"unreadable JSON" + json_error_place(text, 0)};
 }
 
 JsonValue to_json_value(const RawJson& raw) {

@@ -3,15 +3,15 @@
 // object is kept in order, a key given twice included, so that a record can refuse a duplicate
 // field while a map lets the later entry win. Numbers keep their text.
 //
-//   RawJsonRead r = read_raw_json(text, 127);
-//   if (!r.ok()) return r.error;   // "... at line 1 column 9", or "nesting deeper than 127 levels
-//   ..."
+//   Checked<RawJson> raw = read_raw_json(text, 127);
+//   if (!raw) return raw.error();  // "... at line 1 column 9", "nesting deeper than 127 levels"
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "json/json_value.h"
+#include "lib/checked.h"
 
 namespace ov {
 
@@ -32,15 +32,9 @@ struct RawJsonMember {
     RawJson value;
 };
 
-struct RawJsonRead {
-    RawJson value;
-    std::string error;  // empty when the text read
-    bool ok() const { return error.empty(); }
-};
-
 // The whole text must be one JSON value with only white space after it. Arrays and objects may
 // nest `max_depth` levels deep, the document's own counting as the first.
-RawJsonRead read_raw_json(std::string_view text, std::size_t max_depth);
+Checked<RawJson> read_raw_json(std::string_view text, std::size_t max_depth);
 
 // The engine's JSON value of a raw one; a key given twice keeps its first place and its last value.
 JsonValue to_json_value(const RawJson& raw);

@@ -20,9 +20,9 @@ const char* kEntryFields =
 
 TEST(CatalogueIndex, ReadsEveryEntryAndItsTriples) {
     auto read = read_catalogue_index(index_with(kEntryFields));
-    ASSERT_TRUE(read.value) << read.error;
-    ASSERT_EQ(read.value->size(), 1u);
-    const IndexModel& m = (*read.value)[0];
+    ASSERT_TRUE(read) << read.message();
+    ASSERT_EQ(read->size(), 1u);
+    const IndexModel& m = (*read)[0];
     EXPECT_EQ(m.display, "Environmental Engineering");
     ASSERT_EQ(m.topics.size(), 1u);
     EXPECT_EQ(m.topics[0].caps[0].key, "enveng_box_model");
@@ -66,8 +66,8 @@ TEST(CatalogueIndex, RefusesMalformedEntries) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto read = read_catalogue_index(c.text);
-        EXPECT_FALSE(read.value);
-        EXPECT_EQ(read.error.rfind(c.error, 0), 0u) << read.error;
+        ASSERT_FALSE(read);
+        EXPECT_TRUE(read.message().starts_with(c.error)) << read.message();
     }
 }
 
@@ -75,7 +75,7 @@ TEST(CatalogueIndex, NestingOf127LevelsIsAllowed) {
     // Unknown keys are skipped, however deep their value, up to the limit.
     std::string deep = std::string(125, '[') + std::string(125, ']');
     auto read = read_catalogue_index(index_with(std::string(kEntryFields) + ",\"extra\":" + deep));
-    EXPECT_TRUE(read.value) << read.error;
+    EXPECT_TRUE(read) << read.message();
 }
 
 const char* kCap =
@@ -91,8 +91,8 @@ std::string doc_with(const std::string& caps, const std::string& extra = "") {
 
 TEST(ModelDocument, ReadsACapabilityInFull) {
     auto read = read_model_doc(doc_with(std::string("\"enveng_box_model\":") + kCap));
-    ASSERT_TRUE(read.value) << read.error;
-    const ModelDoc& doc = *read.value;
+    ASSERT_TRUE(read) << read.message();
+    const ModelDoc& doc = *read;
     EXPECT_EQ(doc.dist, "");
     EXPECT_EQ(doc.version, "");
     EXPECT_TRUE(doc.explain.empty());
@@ -120,15 +120,15 @@ TEST(ModelDocument, DefaultsAndLastWinsInMaps) {
     auto read = read_model_doc(
         doc_with(R"("k":{"name":"first"},"k":{"name":"second","math":null,"target":"x"})",
                  R"(,"explain":{"k":{"standard":null,"short":"s"}},"topics":[{"name":"t"}])"));
-    ASSERT_TRUE(read.value) << read.error;
-    const CapData* cap = read.value->caps.find("k");
+    ASSERT_TRUE(read) << read.message();
+    const CapData* cap = read->caps.find("k");
     ASSERT_NE(cap, nullptr);
     EXPECT_EQ(cap->name, "second");
     EXPECT_FALSE(cap->math);
     EXPECT_EQ(cap->target, "x");
     EXPECT_TRUE(cap->eq.empty());
     EXPECT_TRUE(cap->example.empty());
-    const Explain* explain = read.value->explain.find("k");
+    const Explain* explain = read->explain.find("k");
     ASSERT_NE(explain, nullptr);
     EXPECT_FALSE(explain->standard);
     EXPECT_EQ(explain->short_form, "s");
@@ -161,8 +161,8 @@ TEST(ModelDocument, RefusesWhatTheRulesRefuse) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto read = read_model_doc(c.text);
-        EXPECT_FALSE(read.value);
-        EXPECT_EQ(read.error.rfind(c.error, 0), 0u) << read.error;
+        ASSERT_FALSE(read);
+        EXPECT_TRUE(read.message().starts_with(c.error)) << read.message();
     }
 }
 

@@ -1,4 +1,4 @@
-// The window's layout arithmetic, fixed wordings, theme colours and formula fitting.
+// The window's layout arithmetic, theme colours and formula fitting.
 #include "window/layout_rules.h"
 
 #include <gtest/gtest.h>
@@ -48,37 +48,6 @@ TEST(LayoutRules, ColumnsAndWidths) {
     EXPECT_EQ(column_margin(2000), 410);
     EXPECT_EQ(column_width(800), 786);
     EXPECT_EQ(column_margin(800), 7);
-}
-
-TEST(LayoutRules, TimesHeadingsAndLongValues) {
-    struct Time {
-        double ms;
-        const char* text;
-    };
-    const Time times[] = {{0.456, "0.46 ms"}, {12.34, "12.3 ms"},  {250.6, "251 ms"},
-                          {0.0, "0.00 ms"},   {99.96, "100.0 ms"}, {100.0, "100 ms"}};
-    for (const Time& t : times) EXPECT_EQ(elapsed_text(t.ms), t.text);
-    struct Heading {
-        const char* code;
-        const char* text;
-    };
-    const Heading headings[] = {{"SOLVED", "Answer"},
-                                {"NO_SOLUTION", "No admissible answer"},
-                                {"UNRECOGNIZED_FORMAT", "Not understood"},
-                                {"AMBIGUOUS", "More than one reading"},
-                                {"OUT_OF_SCOPE", "Outside this model"},
-                                {"MISSING_INPUT", "A value is missing"},
-                                {"INVALID_INPUT", "An input cannot be used"},
-                                {"NEEDS_INPUT", "Not computed"},
-                                {"INTERNAL_ERROR", "Not computed"},
-                                {"solved", "Not computed"},
-                                {"", "Not computed"}};
-    for (const Heading& h : headings) EXPECT_EQ(outcome_heading(h.code), h.text);
-
-    std::string greek;
-    for (int i = 0; i < 1501; ++i) greek += "\xce\xb1";  // α, two bytes each
-    EXPECT_EQ(cut_display(greek), greek.substr(0, 3000) + " \xe2\x80\xa6");
-    EXPECT_EQ(cut_display(greek.substr(0, 3000)), greek.substr(0, 3000));
 }
 
 TEST(Theme, PalettesAndTheAccentAtAFactor) {

@@ -14,6 +14,7 @@
 #include "num/log10_split.h"
 #include "pack/model.h"
 #include "py/text.h"
+#include "text/join.h"
 #include "text/unicode_text.h"
 #include "units/parse_unit.h"
 
@@ -60,15 +61,6 @@ std::string quantity_list_text(const Model& model, const Relation& relation) {
         text += q.symbol + " (" + kind_words(q.kind);
         if (q.role != "plain") text += "/" + q.role;
         text += ", " + unit_of(model, q) + ")";
-    }
-    return text;
-}
-
-std::string join(const std::vector<std::string>& items, std::string_view separator) {
-    std::string text;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i) text += separator;
-        text += items[i];
     }
     return text;
 }

@@ -1,12 +1,12 @@
 #include "engine/tree_path.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "expr/eval_expr.h"
 #include "expr/expr_analysis.h"
+#include "num/fixed_decimals.h"
 #include "pack/model.h"
 
 namespace ov {
@@ -48,12 +48,6 @@ bool holds(ConditionOp op, double v) {
             break;
     }
     return false;
-}
-
-std::string whole_number_text(double x) {
-    char buf[400];
-    auto end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 0).ptr;
-    return std::string(buf, end);
 }
 
 // |lhs − rhs| / max(|lhs| + |rhs|, 1), or +inf when a side does not evaluate.
@@ -101,7 +95,7 @@ Answer solve_from_trees(const Model& model, const Capability& capability, SiList
                 return invalid_input_answer(
                     capability, std::move(si),
                     "with these inputs, " + out.symbol + " comes out at about 1e" +
-                        whole_number_text(std::floor(*magnitude)) +
+                        fixed_decimals(std::floor(*magnitude), 0) +
                         ", smaller than the smallest number this program can represent (about "
                         "1e-308): it is effectively zero");
             }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "figures/base/join_text.h"
+#include "text/join.h"
 #include "figures/base/label_text.h"
 #include "figures/kinds/truth_table_modes.h"
 #include "figures/resolve_inputs.h"
@@ -206,10 +206,10 @@ std::string caption(const TruthRun& run, const std::optional<Ring>& ring) {
     for (const std::optional<double>& v : run.columns.back().values) true_count += v && *v != 0.0;
     const std::string count = std::to_string(run.table.rows());
     std::string caption =
-        "Every assignment of true (1) and false (0) to " + join_texts(run.variables, ", ") + " (" +
+        "Every assignment of true (1) and false (0) to " + join(run.variables, ", ") + " (" +
         count + (karnaugh(run) ? " cells, ordered as a Karnaugh map" : " rows") +
         "), each computed with the variables of " +
-        join_texts(formula_input_names(run.formulas), " and ") + " replaced by those values. ";
+        join(formula_input_names(run.formulas), " and ") + " replaced by those values. ";
     if (run.columns.size() == 1 && !run.answer_column) {
         caption += "Column " + run.columns.front().name + ": the formula's value in that row; " +
                    std::to_string(true_count) + " of " + count + " rows make it true.";
@@ -218,7 +218,7 @@ std::string caption(const TruthRun& run, const std::optional<Ring>& ring) {
             std::vector<std::string> names;
             for (const FormulaInput* f : run.matter) names.push_back(f->name);
             caption +=
-                "Columns " + join_texts(names, ", ") + ": each formula's value in that row; ";
+                "Columns " + join(names, ", ") + ": each formula's value in that row; ";
         }
         caption += "column " + run.output.name + " (" +
                    decapitalize(output_label(run.context.values, run.output.name)) +
@@ -228,15 +228,15 @@ std::string caption(const TruthRun& run, const std::optional<Ring>& ring) {
     if (ring) {
         caption +=
             " Ringed: " + ring->name + " (" +
-            join_texts(assignment_labels(run.variables, row_bits(n, ring->row), 0, n), ", ") + ").";
+            join(assignment_labels(run.variables, row_bits(n, ring->row), 0, n), ", ") + ").";
     }
     return caption;
 }
 
 std::string title(const TruthRun& run) {
     return "Truth table of " +
-           truncate_chars(join_texts(formula_input_names(run.formulas), " and "), 30) + " over " +
-           truncate_chars(join_texts(run.variables, ", "), 30);
+           truncate_chars(join(formula_input_names(run.formulas), " and "), 30) + " over " +
+           truncate_chars(join(run.variables, ", "), 30);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "coerce/coerce_input.h"
-#include "figures/base/join_text.h"
 #include "figures/base/number_text.h"
 #include "figures/kinds/answer_structure_figures.h"
 #include "figures/read_matrix.h"
@@ -17,6 +16,7 @@
 #include "figures/svg/xml_escape.h"
 #include "figures/value_support.h"
 #include "num/format_number.h"
+#include "text/join.h"
 
 namespace ov::figures {
 namespace {
@@ -358,8 +358,8 @@ std::optional<FigureBody> vectors_form(const FigureContext& context, const Plane
         items.push_back(v.name + " = " + point_text(v.x, v.y));
     }
     std::string caption =
-        "Each vector drawn from the origin: " + join_texts(items, ", ") + " (answers drawn bold).";
-    if (!zero.empty()) caption += " Zero (not drawn): " + join_texts(zero, ", ") + ".";
+        "Each vector drawn from the origin: " + join(items, ", ") + " (answers drawn bold).";
+    if (!zero.empty()) caption += " Zero (not drawn): " + join(zero, ", ") + ".";
     return FigureBody{"The vectors in the plane", std::move(out), std::move(caption)};
 }
 

@@ -15,7 +15,7 @@ JsonValue decide_readings(const Model& model, const std::vector<Reading>& readin
                                        [](const Reading& r) { return r.complete(); });
     if (first_it == readings.end()) {
         std::vector<std::string> alternatives;
-        for (std::size_t i = 1; i < readings.size() && alternatives.size() < MAX_ALTERNATIVES;
+        for (std::size_t i = 1; i < readings.size() && alternatives.size() < kMaxAlternatives;
              ++i) {
             if (readings[i].key != top.key) alternatives.push_back(readings[i].key);
         }
@@ -28,7 +28,7 @@ JsonValue decide_readings(const Model& model, const std::vector<Reading>& readin
     }
     const std::vector<const Reading*> rivals = rival_readings(later, first, model);
     if (rivals.empty()) {
-        const float lead = INCOMPLETE_LEAD_RATIO * first.score;
+        const float lead = kIncompleteLeadRatio * first.score;
         if (top.key == first.key || top.score < lead)
             return assemble_answer(model, first, "reader", {});
         JsonValue reply =

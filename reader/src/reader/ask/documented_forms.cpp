@@ -90,7 +90,7 @@ std::optional<JsonValue> answer_by_forms(const Model& model, const QuestionIndex
         std::optional<RequestInputs> inputs = match_form(form, span);
         if (!inputs) continue;
         matches.push_back({&form, std::move(*inputs)});
-        if (matches.size() == MAX_FORM_MATCHES) break;
+        if (matches.size() == kMaxFormMatches) break;
     }
     if (matches.empty()) return std::nullopt;
     prefer_keyed_matches(matches);

@@ -27,8 +27,8 @@ struct WordingCheck {
     std::vector<std::string> notes;  // in the order made; the same text may repeat
 };
 
-inline constexpr std::size_t PREFIX_MATCH_MIN_BYTES = 6;
-inline constexpr std::size_t MAX_FORMULA_CANDIDATES = 40;
+inline constexpr std::size_t kPrefixMatchMinBytes = 6;
+inline constexpr std::size_t kMaxFormulaCandidates = 40;
 
 // `tokens` are all the tokens of the question; `candidates` the ranking over `index`.
 WordingCheck check_wording(const Model& model, const QuestionIndex& index,

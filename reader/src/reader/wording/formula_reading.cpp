@@ -98,7 +98,7 @@ ScoreMatrix placement_scores(const Model& model, const QuestionIndex& index,
                 if (k != nullptr && k->dim == kind->dim) ++same_dim;
             }
             float score = context_score(stated[i].context, terms[j], index.term_importance);
-            if (same_dim == 1) score = score + SOLE_DIMENSION_BONUS;
+            if (same_dim == 1) score = score + kSoleDimensionBonus;
             matrix_cell(matrix, i, j) = score;
         }
     }
@@ -110,7 +110,7 @@ std::optional<BoundValues> place_stated_numbers(const Model& model, const Questi
                                                 const std::vector<const Quantity*>& inputs,
                                                 const std::vector<StatedQuantity>& stated) {
     const Assignment placed =
-        assign_values(placement_scores(model, index, inputs, stated), ASSIGN_MARGIN);
+        assign_values(placement_scores(model, index, inputs, stated), kAssignMargin);
     if (!placed.free_rows.empty()) return std::nullopt;
     BoundValues bound;
     for (const auto& [row, column] : placed.pairs)

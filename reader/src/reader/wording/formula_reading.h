@@ -34,8 +34,8 @@ struct WordingAnalysis {
     std::vector<std::string> unlabelled_terms;  // byte order
 };
 
-inline constexpr float ASSIGN_MARGIN = 1.25f;
-inline constexpr float SOLE_DIMENSION_BONUS = 1.0f;
+inline constexpr float kAssignMargin = 1.25f;
+inline constexpr float kSoleDimensionBonus = 1.0f;
 
 // The stages, in this order:
 //   1  the target: the quantity the asked label names; none, no reading
