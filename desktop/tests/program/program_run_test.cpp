@@ -1,6 +1,7 @@
 // The built program, run as a user runs it: its command line, its output streams and its status.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -28,7 +29,8 @@ std::string read_file(const std::string& path) {
 // Runs the program through the shell with the given environment prefix and arguments.
 ProgramRun run_program(const std::string& env, const std::string& args) {
     const char* bin = std::getenv("OV_BIN_DIR");
-    const std::string dir = testing::TempDir();
+    // Named after this process, so that test runs of other trees at the same time keep apart.
+    const std::string dir = testing::TempDir() + "orvane-" + std::to_string(getpid()) + "-";
     const std::string out = dir + "program_out.txt", err = dir + "program_err.txt";
     const std::string command = env + " '" + std::string(bin ? bin : ".") +
                                 "/orvane-environmental-engineering' " + args + " >" + out + " 2>" +
@@ -38,6 +40,8 @@ ProgramRun run_program(const std::string& env, const std::string& args) {
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     run.out = read_file(out);
     run.err = read_file(err);
+    std::remove(out.c_str());
+    std::remove(err.c_str());
     return run;
 }
 
