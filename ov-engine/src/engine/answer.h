@@ -78,10 +78,6 @@ std::vector<AnswerValue> outputs_to_answer_values(
 // "" for the kind "number" or a kind the model lacks, else the kind's SI unit text.
 std::string unit_of_kind(const Model& model, const DeclaredKind& kind);
 
-inline Answer clone_answer(const Answer& answer) {
-    return answer;
-}
-
 // The Answer JSON: one compact object, keys in field order, optional keys left out when absent or
 // empty; an error answer has exactly "outcome", "message", "value" (null) and "unit" (null).
 std::string answer_to_json(const Answer& answer);

@@ -17,14 +17,9 @@ Answer unknown_capability(std::string_view key) {
     return error_answer(kInvalidInput, "unknown capability '" + std::string(key) + "'");
 }
 
-// Names of one or two letters are the rule: lengths first, so that most misses cost no compare.
-bool same_name(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && a == b;
-}
-
 const InputSpec* find_input(const Capability& capability, std::string_view symbol) {
     for (const InputSpec& spec : capability.inputs) {
-        if (same_name(spec.symbol, symbol)) return &spec;
+        if (spec.symbol == symbol) return &spec;
     }
     return nullptr;
 }
@@ -44,7 +39,7 @@ Answer undeclared_input(const Capability& capability, std::string_view name) {
 // holding the name's latest value.
 void record_number(SiList& numbers, const std::string& name, double value) {
     for (auto& [symbol, si] : numbers) {
-        if (same_name(symbol, name)) {
+        if (symbol == name) {
             si = value;
             return;
         }

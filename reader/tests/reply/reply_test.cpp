@@ -152,11 +152,6 @@ TEST(ReplyPieces, EntriesTextsAndCopies) {
     ov::put_optional_text(object, "u", "m");
     ov::put_assumptions(object, {});
     EXPECT_EQ(ov::write_json(object), R"({"t":null,"u":"m","assumptions":[]})");
-
-    const ov::RequestInputs inputs = {
-        {"a", ov::InputValue::make_json(ov::JsonValue::array({1, ov::JsonValue::array({2})}))},
-        {"b", ov::InputValue::make_integer(3)}};
-    EXPECT_EQ(ov::clone_inputs(inputs), inputs);
 }
 
 }  // namespace

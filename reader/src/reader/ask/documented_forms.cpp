@@ -114,7 +114,7 @@ std::optional<JsonValue> answer_by_forms(const Model& model, const QuestionIndex
         }
         Reading reading;
         reading.key = first.form->key;
-        reading.inputs = clone_inputs(first.inputs);
+        reading.inputs = first.inputs;
         reading.target = first.form->target;
         if (const Capability* capability = find_capability(model.procedures, reading.key))
             reading.target = read_asked_output(*capability, tokens);

@@ -77,15 +77,4 @@ JsonValue answer_object(const Answer& answer) {
     return object;
 }
 
-InputValue clone_input_value(const InputValue& value) {
-    return value;  // every variant copies deeply
-}
-
-RequestInputs clone_inputs(const RequestInputs& inputs) {
-    RequestInputs copy;
-    copy.reserve(inputs.size());
-    for (const auto& [name, value] : inputs) copy.emplace_back(name, clone_input_value(value));
-    return copy;
-}
-
 }  // namespace ov

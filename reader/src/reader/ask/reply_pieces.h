@@ -44,8 +44,4 @@ void put_assumptions(JsonValue& object, const std::vector<std::string>& assumpti
 // The engine's answer as its JSON object, with the keys and forms of the answer JSON.
 JsonValue answer_object(const Answer& answer);
 
-// Independent copies of input values.
-InputValue clone_input_value(const InputValue& value);
-RequestInputs clone_inputs(const RequestInputs& inputs);
-
 }  // namespace ov
