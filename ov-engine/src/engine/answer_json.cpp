@@ -85,15 +85,9 @@ class AnswerSink {
     char buf_[kSize];
 };
 
-}  // namespace
-
-void append_answer_json(std::string& out, const Answer& a) {
-    append_answer_json(out, a, nullptr);
-}
-
 // The keys are this file's own names, none of which needs escaping: each is written with its comma
 // and colon as one literal.
-void append_answer_json(std::string& out, const Answer& a, const Capability* texts_from) {
+void write_answer(std::string& out, const Answer& a, const Capability* texts_from) {
     AnswerSink sink(out);
     sink.add("{\"outcome\":");
     sink.add_string(a.outcome);
@@ -151,6 +145,16 @@ void append_answer_json(std::string& out, const Answer& a, const Capability* tex
                                 FixedTexts{a.phrase, a.assumptions, a.name, a.equation});
     }
     sink.add('}');
+}
+
+}  // namespace
+
+void append_answer_json(std::string& out, const Answer& answer) {
+    write_answer(out, answer, nullptr);
+}
+
+void append_answer_json(std::string& out, const LeanAnswer& lean) {
+    write_answer(out, lean.answer, lean.texts_from);
 }
 
 std::string answer_to_json(const Answer& answer) {

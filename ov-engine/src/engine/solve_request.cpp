@@ -16,9 +16,7 @@ void append_request_reply(std::string& out, const Model& model, std::string_view
         return;
     }
     const Request& r = *read;
-    const Capability* texts_from = nullptr;
-    const Answer answer = solve_leaving_texts(model, r.key, r.inputs, r.target, &texts_from);
-    append_answer_json(out, answer, texts_from);
+    append_answer_json(out, solve_leaving_texts(model, r.key, r.inputs, r.target));
 }
 
 }  // namespace ov

@@ -85,6 +85,8 @@ TEST_F(AnswerTest, PrimaryThatIsNotAFiniteNumberIsNotASuccess) {
         EXPECT_EQ(a.solved_for, "C");
         EXPECT_EQ(a.si, si);
         EXPECT_TRUE(a.values.empty());
+        // An error answer has no fixed texts to leave.
+        EXPECT_EQ(solved_answer_leaving_texts(model, cap, values(p), 0.0, si).texts_from, nullptr);
     }
 }
 
@@ -156,16 +158,17 @@ TEST_F(AnswerTest, FixedTextsLeftWithTheCapabilityAreWrittenAsTheAnswerHoldingTh
         cap.method = c.method;
         const Answer holding =
             solved_answer(model, cap, values(JsonValue::number_text("4e-3")), 0.0, si);
-        bool left = false;
-        const Answer leaving =
-            solved_answer(model, cap, values(JsonValue::number_text("4e-3")), 0.0, si, &left);
-        ASSERT_TRUE(left);
+        const LeanAnswer leaving = solved_answer_leaving_texts(
+            model, cap, values(JsonValue::number_text("4e-3")), 0.0, si);
+        ASSERT_EQ(leaving.texts_from, &cap);
+        EXPECT_TRUE(leaving.answer.name.empty());
         // Twice: the second time from the fragment kept by the first.
         for (int round = 0; round < 2; ++round) {
             std::string written;
-            append_answer_json(written, leaving, &cap);
+            append_answer_json(written, leaving);
             EXPECT_EQ(written, answer_to_json(holding));
         }
+        EXPECT_EQ(answer_to_json(with_fixed_texts(leaving)), answer_to_json(holding));
     }
 }
 
