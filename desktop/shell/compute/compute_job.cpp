@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/answer.h"
 #include "platform/panic_guard.h"
 #include "platform/worker_threads.h"
 #include "shell/catalogue/catalogue.h"
@@ -12,7 +13,7 @@ namespace ov::shell {
 
 ComputeOutcome stopped_outcome() {
     ComputeOutcome outcome;
-    outcome.outcome = "INTERNAL_ERROR";
+    outcome.outcome = std::string(kInternalError);
     outcome.message = std::string(kStoppedMessage);
     return outcome;
 }

@@ -94,6 +94,10 @@ std::string unit_of_kind(const Model& model, const DeclaredKind& kind);
 // empty; an error answer has exactly "outcome", "message", "value" (null) and "unit" (null).
 std::string answer_to_json(const Answer& answer);
 void append_answer_json(std::string& out, const Answer& answer);
+// The Answer JSON as a value tree, for a reply that carries the answer inside its own object: the
+// text answer_to_json writes, read back, so that both forms come from the one writer. An answer
+// whose output values nest deeper than the JSON reader reads is a fatal stop.
+JsonValue answer_to_json_value(const Answer& answer);
 // The same for an answer that may have left its fixed texts: written as answer_to_json writes the
 // answer that holds them.
 void append_answer_json(std::string& out, const LeanAnswer& lean);

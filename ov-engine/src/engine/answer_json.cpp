@@ -3,7 +3,9 @@
 
 #include "engine/answer.h"
 #include "engine/fixed_texts_json.h"
+#include "json/json_read.h"
 #include "json/json_write.h"
+#include "lib/fatal.h"
 #include "json/plain_bytes.h"
 #include "num/json_float_text.h"
 #include "pack/model.h"
@@ -162,6 +164,12 @@ std::string answer_to_json(const Answer& answer) {
     out.reserve(1024);  // a computed answer's text is mostly under this: one allocation
     append_answer_json(out, answer);
     return out;
+}
+
+JsonValue answer_to_json_value(const Answer& answer) {
+    Checked<JsonValue> tree = read_json(answer_to_json(answer));
+    if (!tree) fatal_stop("the answer JSON does not read back: " + tree.message());
+    return std::move(tree).value();
 }
 
 }  // namespace ov

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "json/json_write.h"
 #include "pack/model.h"
 
 namespace ov {
@@ -170,6 +171,33 @@ TEST_F(AnswerTest, FixedTextsLeftWithTheCapabilityAreWrittenAsTheAnswerHoldingTh
         }
         EXPECT_EQ(answer_to_json(with_fixed_texts(leaving)), answer_to_json(holding));
     }
+}
+
+TEST(AnswerToJsonValue, IsTheAnswerJsonReadBack) {
+    const double inf = std::numeric_limits<double>::infinity();
+    Answer full;
+    full.outcome = "SOLVED";
+    full.value = 2.5;
+    full.unit = "m";
+    full.solved_for = "x";
+    full.si = {{"a", 1.0}, {"b", inf}, {"c", std::nan("")}};
+    full.values = {{"x", JsonValue(2.5), "m"},
+                   {"s", JsonValue("text"), ""},
+                   {"l", JsonValue::array({JsonValue::number_text("1.50"), nullptr}), ""}};
+    full.target = "x";
+    full.phrase = "a phrase";
+    full.assumptions = {"one", "two"};
+    full.name = "Name";
+    full.equation = "x = a";
+    Answer not_finite = error_answer(kInvalidInput, "bad \xff byte");
+    not_finite.value = inf;
+    for (const Answer& a : {full, not_finite, error_answer(kNeedsInput, "needs")}) {
+        SCOPED_TRACE(answer_to_json(a));
+        EXPECT_EQ(write_json(answer_to_json_value(a)), answer_to_json(a));
+    }
+    const JsonValue tree = answer_to_json_value(full);
+    EXPECT_EQ(write_json(*tree.find("si")), R"([["a",1.0],["b",null],["c",null]])");
+    EXPECT_EQ(tree.find("values")->item(2)->item(1)->item(0)->number_text(), "1.50");
 }
 
 TEST(UnitOfKind, NumberAndUnknownKindsHaveNoUnit) {
