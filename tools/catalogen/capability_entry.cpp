@@ -50,7 +50,8 @@ ov::Checked<void> write_example_as(ExampleValues& example, const std::string& sy
             return ov::Failure{symbol + ": '" + text + "' is not a number"};
         double x = *derived;
         for (int step = 0; step < 2 && x != *written; ++step) x = std::nextafter(x, *written);
-        if (x != *written) return ov::Failure{symbol + ": " + text + " is not the example's " + value};
+        if (x != *written)
+            return ov::Failure{symbol + ": " + text + " is not the example's " + value};
         value = text;
         return {};
     }

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "engine/answer.h"
-
 #include "question_text.h"
 #include "stated_value.h"
 #include "structured_example.h"
@@ -127,7 +126,8 @@ CapabilityForms build_capability_forms(const CapabilityDecl& cap, const KindTabl
     for (const auto& [q, inputs] : cap.stated_inputs) {
         bool solved_question = false;
         for (std::size_t i = 0; i < out.questions.size(); ++i)
-            solved_question = solved_question || (out.questions[i] == q && outcomes[i] == ov::kSolved);
+            solved_question =
+                solved_question || (out.questions[i] == q && outcomes[i] == ov::kSolved);
         if (!solved_question)
             error("stated_inputs names \"" + q + "\", which is not a SOLVED question of it");
     }

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "capability_forms.h"
-#include "engine/answer.h"
 #include "dispatch_rows.h"
+#include "engine/answer.h"
 #include "input_json.h"
 #include "json_source.h"
 #include "pack_figures.h"

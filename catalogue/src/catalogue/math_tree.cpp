@@ -78,7 +78,8 @@ class TreeCheck {
             return {};
         }
         if (kind == "s") {
-            if (n < 1 || !arg(1).is_number() || !std::isfinite(arg(1).as_double())) return Failure{"s: em"};
+            if (n < 1 || !arg(1).is_number() || !std::isfinite(arg(1).as_double()))
+                return Failure{"s: em"};
             return {};
         }
         if (kind == "g") {

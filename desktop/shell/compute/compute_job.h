@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "lib/checked.h"
-
 #include "shell/compute/compute_outcome.h"
 #include "shell/figures/figure_image.h"
 #include "shell/form/capability_form.h"

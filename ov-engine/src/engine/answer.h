@@ -81,8 +81,7 @@ Answer solved_answer(const Model& model, const Capability& capability,
 // The same answer, except that a SOLVED or check-failed one leaves the capability's fixed texts
 // with it.
 LeanAnswer solved_answer_leaving_texts(const Model& model, const Capability& capability,
-                                       std::vector<AnswerValue> values, double residual,
-                                       SiList si);
+                                       std::vector<AnswerValue> values, double residual, SiList si);
 // A procedure's (symbol, value) outputs, in its order, each with the unit of its declared kind.
 std::vector<AnswerValue> outputs_to_answer_values(
     std::vector<std::pair<std::string, JsonValue>> outputs, const Capability& capability,

@@ -5,8 +5,8 @@
 #include "engine/fixed_texts_json.h"
 #include "json/json_read.h"
 #include "json/json_write.h"
-#include "lib/fatal.h"
 #include "json/plain_bytes.h"
+#include "lib/fatal.h"
 #include "num/json_float_text.h"
 #include "pack/model.h"
 

@@ -15,14 +15,15 @@ TEST(ReadRequest, TextThatIsNotJsonFailsWithTheReadersWords) {
     EXPECT_FALSE(read_request(R"({"key": "a"} x)"));  // text after the document
 
     const JsonValue reply = read_json(unrecognized_format_reply(r.error())).value();
-    EXPECT_EQ(reply, JsonValue::object({{"outcome", "UNRECOGNIZED_FORMAT"}, {"message", r.message()}}));
+    EXPECT_EQ(reply,
+              JsonValue::object({{"outcome", "UNRECOGNIZED_FORMAT"}, {"message", r.message()}}));
     EXPECT_EQ(unrecognized_format_reply(Failure{"a \"quoted\"\n text"}),
               R"({"outcome":"UNRECOGNIZED_FORMAT","message":"a \"quoted\"\n text"})");
 }
 
 TEST(ReadRequest, JsonOfAnotherShapeGivesAnEmptyRequest) {
-    for (const char* doc : {"[]", "5", "null", R"(["key", "k"])",
-                            R"({"key": 5, "inputs": "x", "target": 1})"}) {
+    for (const char* doc :
+         {"[]", "5", "null", R"(["key", "k"])", R"({"key": 5, "inputs": "x", "target": 1})"}) {
         SCOPED_TRACE(doc);
         const Checked<Request> r = read_request(doc);
         ASSERT_TRUE(r);
@@ -79,7 +80,9 @@ TEST(RequestFromJson, ReadsAtMostTheGivenNumberOfInputs) {
         {"object, cut", R"({"inputs": {"a": 1, "b": 2, "c": 3}})", 2, {"a", "b"}},
         {"array, cut", R"({"inputs": [["a", 1], 7, ["c", 3]]})", 2, {"a", ""}},
         {"fewer than the limit", R"({"inputs": {"a": 1}})", 2, {"a"}},
-        {"no limit", R"({"inputs": [["a", 1], ["b", 2], ["c", 3]]})", kNoInputLimit,
+        {"no limit",
+         R"({"inputs": [["a", 1], ["b", 2], ["c", 3]]})",
+         kNoInputLimit,
          {"a", "b", "c"}},
         {"limit zero", R"({"inputs": {"a": 1}})", 0, {}},
     };

@@ -8,8 +8,8 @@
 #include "reader/ask/debug_lines.h"
 #include "reader/ask/decide_readings.h"
 #include "reader/ask/documented_forms.h"
-#include "reader/ask/reply.h"
 #include "reader/ask/join_texts.h"
+#include "reader/ask/reply.h"
 #include "reader/ask/rival_readings.h"
 #include "reader/binding/bind_question_values.h"
 #include "reader/form_reader.h"
@@ -135,8 +135,8 @@ JsonValue ask_question(const Model& model, std::string_view question) {
         wording.notes.empty() ? std::string() : " (" + join_texts(wording.notes, "; ") + ")";
     JsonValue reply =
         outcome_reply(kOutOfScope, "No capability of this model reads this question" + notes +
-                                          ". Search the capabilities, or use a "
-                                          "documented example.");
+                                       ". Search the capabilities, or use a "
+                                       "documented example.");
     reply.set("alternatives", JsonValue(JsonArray(alternatives_json(
                                   model, ranked_keys(scores, *index, MAX_ALTERNATIVES)))));
     return reply;

@@ -6,8 +6,8 @@
 
 #include "engine/answer.h"
 #include "reader/ask/ask_question.h"
-#include "reader/ask/reply.h"
 #include "reader/ask/json_texts.h"
+#include "reader/ask/reply.h"
 #include "reader/asked_output.h"
 #include "reader/form_match.h"
 #include "reader/form_reader.h"
@@ -107,10 +107,10 @@ std::optional<JsonValue> answer_by_forms(const Model& model, const QuestionIndex
     if (agree) {
         const FormMatch& first = matches.front();
         if (first.form->key.empty()) {
-            JsonValue reply = outcome_reply(
-                first.form->outcome.empty() ? kUnrecognizedFormat
-                                            : std::string_view(first.form->outcome),
-                kUnansweredForm);
+            JsonValue reply =
+                outcome_reply(first.form->outcome.empty() ? kUnrecognizedFormat
+                                                          : std::string_view(first.form->outcome),
+                              kUnansweredForm);
             reply.set("reading", json_text("form"));
             return reply;
         }
