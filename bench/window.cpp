@@ -35,8 +35,8 @@ class RecordTextures final : public ui::TextureFactory {
 };
 
 // Workers are not started: the benchmark applies results itself.
-std::optional<std::string> no_thread(std::function<void()>, std::size_t) {
-    return std::nullopt;
+ov::Checked<void> no_thread(std::function<void()>, std::size_t) {
+    return {};
 }
 
 struct Gui {

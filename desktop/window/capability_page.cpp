@@ -125,7 +125,7 @@ void header_card(Frame& frame, const CapabilityPage& page) {
             for (std::size_t i = 0; i < data->conditions.size(); ++i) {
                 const JsonValue* tree = nullptr;
                 if (i < data->cond_math.size() && data->cond_math[i] &&
-                    !check_math_tree(*data->cond_math[i]))
+                    check_math_tree(*data->cond_math[i]).ok())
                     tree = &*data->cond_math[i];
                 typeset_condition(frame, data->conditions[i], tree);
             }

@@ -44,7 +44,7 @@ void draw_math_tree(Frame& frame, const CapData& data) {
     const float available = ImGui::GetContentRegionAvail().x;
     const WindowFonts& fonts = frame.fonts();
     const math::Rgba ink = rgba_of(frame.palette.ink);
-    if (data.math && fonts.measurer && !check_math_tree(*data.math)) {
+    if (data.math && fonts.measurer && check_math_tree(*data.math).ok()) {
         const math::MathContext ctx{*fonts.measurer, ink, ink};
         auto measure = [&](const JsonValue& tree, float size) {
             return math::layout_node(ctx, tree, {size, size, true}).width;

@@ -25,12 +25,11 @@ bool same_value(const InputValue& a, const InputValue& b) {
     return a == b;
 }
 
-bool same_request(const RequestRead& quick, const RequestRead& full) {
-    if (quick.reply != full.reply || quick.request.has_value() != full.request.has_value())
-        return false;
-    if (!quick.request) return true;
-    const Request& a = *quick.request;
-    const Request& b = *full.request;
+bool same_request(const Checked<Request>& quick, const Checked<Request>& full) {
+    if (quick.ok() != full.ok()) return false;
+    if (!quick) return quick.message() == full.message();
+    const Request& a = *quick;
+    const Request& b = *full;
     if (a.key != b.key || a.target != b.target || a.inputs.size() != b.inputs.size()) return false;
     for (std::size_t i = 0; i < a.inputs.size(); ++i) {
         if (a.inputs[i].first != b.inputs[i].first ||

@@ -8,6 +8,7 @@
 #include "capability_forms.h"
 #include "check_budget.h"
 #include "dispatch_rows.h"
+#include "engine/answer.h"
 #include "input_json.h"
 #include "json_source.h"
 #include "pack_figures.h"
@@ -66,7 +67,7 @@ ov::JsonValue procedure_json(const CapabilityDecl& cap, const CapabilityForms& f
 
 ov::JsonValue form_json(const Form& form) {
     ov::JsonValue v = ov::JsonValue::object({{"outcome", form.outcome}, {"q", form.q}});
-    if (form.outcome != "SOLVED") return v;
+    if (form.outcome != ov::kSolved) return v;
     ov::JsonValue checks = ov::JsonValue::array();
     for (const QuestionCheck& check : form.checks)
         checks.push_back(

@@ -16,12 +16,10 @@ class TypesettingChecker final : public FormulaChecker {
         context_.end_frame();
     }
 
-    std::optional<std::string> check(const JsonValue& tree, float size) override {
-        if (!context_.ok()) return "the formula fonts did not load: " + context_.error();
-        Checked<math::BoxExtent> extent =
-            math::selftest_typeset_check(context_.fonts(), tree, size);
-        if (extent) return std::nullopt;
-        return extent.message();
+    Checked<void> check(const JsonValue& tree, float size) override {
+        if (!context_.ok()) return Failure{"the formula fonts did not load: " + context_.error()};
+        OV_CHECK(math::selftest_typeset_check(context_.fonts(), tree, size));
+        return {};
     }
 
   private:

@@ -25,13 +25,13 @@ inline std::vector<std::function<void()>>& kept_workers() {
     return bodies;
 }
 
-inline std::optional<std::string> keep_worker(std::function<void()> body, std::size_t) {
+inline Checked<void> keep_worker(std::function<void()> body, std::size_t) {
     kept_workers().push_back(std::move(body));
-    return std::nullopt;
+    return {};
 }
 
-inline std::optional<std::string> refuse_worker(std::function<void()>, std::size_t) {
-    return std::string("no threads here");
+inline Checked<void> refuse_worker(std::function<void()>, std::size_t) {
+    return Failure{"no threads here"};
 }
 
 class RecordedTexture final : public ui::Texture {

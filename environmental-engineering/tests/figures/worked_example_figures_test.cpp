@@ -36,7 +36,7 @@ using harness::worked_examples;
 ov::JsonValue desktop_figures(const std::string& request_text) {
     const ov::Model& model = enveng::loaded_model();
     const ov::JsonValue request = ov::read_json(request_text).value();
-    const ov::Request read = ov::read_request(request_text).request.value();
+    const ov::Request read = ov::read_request(request_text).value();
     const std::uint64_t before = ov::work_counter();
     const ov::Answer answer = ov::solve(model, read.key, read.inputs, read.target);
     ov::figures::remember_last_answer(request, answer, ov::work_counter() - before);

@@ -78,11 +78,10 @@ inline constexpr char kInternalError[] =
 // The answer to {"key": key, "inputs": inputs} through the engine's request reader and solve.
 inline ov::Answer solve_json(const std::string& key, const std::string& inputs) {
     const std::string text = R"({"key": ")" + key + R"(", "inputs": )" + inputs + "}";
-    ov::RequestRead read = ov::read_request(text);
-    EXPECT_TRUE(read.request.has_value()) << "not a request: " << text;
-    if (!read.request) return {};
-    return ov::solve(enveng::loaded_model(), read.request->key, read.request->inputs,
-                     read.request->target);
+    const ov::Checked<ov::Request> read = ov::read_request(text);
+    EXPECT_TRUE(read.ok()) << "not a request: " << text;
+    if (!read) return {};
+    return ov::solve(enveng::loaded_model(), read->key, read->inputs, read->target);
 }
 
 // The value a number output carries, printed as the answer's 12 digits would show it.

@@ -298,9 +298,9 @@ TEST_F(SolveTest, ReplyTextIsTheAnswerJsonOfSolve) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         hook_script().reply = c.reply;
-        const RequestRead read = read_request_full(c.request);
-        ASSERT_TRUE(read.request);
-        const Request& r = *read.request;
+        const Checked<Request> read = read_request_full(c.request);
+        ASSERT_TRUE(read);
+        const Request& r = *read;
         EXPECT_EQ(solve_request_text(model, c.request),
                   answer_to_json(solve(model, r.key, r.inputs, r.target)));
     }

@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "text/unicode_text.h"
+#include "engine/answer.h"
 #include "reader/ask/debug_lines.h"
 #include "reader/ask/decide_readings.h"
 #include "reader/ask/documented_forms.h"
+#include "reader/ask/join_texts.h"
 #include "reader/ask/reply.h"
-#include "reader/ask/reply_pieces.h"
 #include "reader/ask/rival_readings.h"
 #include "reader/binding/bind_question_values.h"
 #include "reader/form_reader.h"
@@ -21,6 +21,7 @@
 #include "reader/word_sets.h"
 #include "reader/wording/check_wording.h"
 #include "reader/words.h"
+#include "text/unicode_text.h"
 
 namespace ov {
 
@@ -93,14 +94,14 @@ std::vector<std::vector<TermMatch>> question_words(std::span<const QuestionToken
 JsonValue ask_question(const Model& model, std::string_view question) {
     if (count_code_points(question) > kQuestionMaxChars) {
         return outcome_reply(
-            "INVALID_INPUT",
+            kInvalidInput,
             "The question is longer than " + std::to_string(kQuestionMaxChars) + " characters.");
     }
     const std::vector<QuestionToken> tokens = tokenize_question(question);
     if (tokens.size() > kQuestionMaxTokens)
-        return outcome_reply("INVALID_INPUT", "The question is too long to read.");
+        return outcome_reply(kInvalidInput, "The question is too long to read.");
     if (tokens.empty())
-        return outcome_reply("UNRECOGNIZED_FORMAT",
+        return outcome_reply(kUnrecognizedFormat,
                              "Type a question, e.g. one of the documented examples.");
 
     const std::shared_ptr<const QuestionIndex> index = question_index(model);
@@ -113,7 +114,7 @@ JsonValue ask_question(const Model& model, std::string_view question) {
     }
 
     const std::vector<CapabilityScore> scores = rank_capabilities(*index, question_words(span));
-    if (scores.empty()) return outcome_reply("UNRECOGNIZED_FORMAT", kNoMatchingWords);
+    if (scores.empty()) return outcome_reply(kUnrecognizedFormat, kNoMatchingWords);
 
     WordingCheck wording;
     if (!model.formulas.empty()) wording = check_wording(model, *index, tokens, scores);
@@ -134,9 +135,9 @@ JsonValue ask_question(const Model& model, std::string_view question) {
     const std::string notes =
         wording.notes.empty() ? std::string() : " (" + join_texts(wording.notes, "; ") + ")";
     JsonValue reply =
-        outcome_reply("OUT_OF_SCOPE", "No capability of this model reads this question" + notes +
-                                          ". Search the capabilities, or use a "
-                                          "documented example.");
+        outcome_reply(kOutOfScope, "No capability of this model reads this question" + notes +
+                                       ". Search the capabilities, or use a "
+                                       "documented example.");
     reply.set("alternatives", JsonValue(JsonArray(alternatives_json(
                                   model, ranked_keys(scores, *index, kMaxAlternatives)))));
     return reply;

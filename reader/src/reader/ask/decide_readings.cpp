@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/answer.h"
 #include "reader/ask/ask_question.h"
+#include "reader/ask/capability_entry.h"
+#include "reader/ask/join_texts.h"
+#include "reader/ask/json_texts.h"
 #include "reader/ask/reply.h"
-#include "reader/ask/reply_pieces.h"
 #include "reader/ask/rival_readings.h"
 
 namespace ov {
@@ -33,7 +36,7 @@ JsonValue decide_readings(const Model& model, const std::vector<Reading>& readin
             return assemble_answer(model, first, "reader", {});
         JsonValue reply =
             assemble_answer(model, top, "reader", alternatives_json(model, {first.key}));
-        reply.set("outcome", json_text("AMBIGUOUS"));
+        reply.set("outcome", json_text(kAmbiguous));
         take_answer_entry(reply);
         reply.set("message",
                   json_text("This could be " + capability_entry(model, top.key).name + " or " +
@@ -42,7 +45,7 @@ JsonValue decide_readings(const Model& model, const std::vector<Reading>& readin
     }
     JsonValue reply =
         assemble_answer(model, first, "reader", alternatives_json(model, reading_keys(rivals)));
-    reply.set("outcome", json_text("AMBIGUOUS"));
+    reply.set("outcome", json_text(kAmbiguous));
     take_answer_entry(reply);
     reply.set("message", json_text("This question can be read by several capabilities (" +
                                    join_texts(reading_keys(collect_readings(first, rivals)), ", ") +
