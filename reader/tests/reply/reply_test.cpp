@@ -9,7 +9,6 @@
 #include "fixtures/ask_model.h"
 #include "json/json_write.h"
 #include "reader/ask/capability_entry.h"
-#include "reader/ask/join_texts.h"
 #include "reader/ask/json_texts.h"
 
 namespace {
@@ -127,12 +126,6 @@ TEST(JsonTexts, ArraysAndOptionalTexts) {
     ov::put_optional_text(object, "t", std::nullopt);
     ov::put_optional_text(object, "u", "m");
     EXPECT_EQ(ov::write_json(object), R"({"t":null,"u":"m"})");
-}
-
-TEST(JoinTexts, SeparatorBetweenOnly) {
-    EXPECT_EQ(ov::join_texts({"Q", "V", "t"}, ", "), "Q, V, t");
-    EXPECT_EQ(ov::join_texts({"Q"}, "; "), "Q");
-    EXPECT_EQ(ov::join_texts({}, ", "), "");
 }
 
 }  // namespace

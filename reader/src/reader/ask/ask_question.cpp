@@ -8,7 +8,7 @@
 #include "reader/ask/debug_lines.h"
 #include "reader/ask/decide_readings.h"
 #include "reader/ask/documented_forms.h"
-#include "reader/ask/join_texts.h"
+#include "text/join.h"
 #include "reader/ask/reply.h"
 #include "reader/ask/rival_readings.h"
 #include "reader/binding/bind_question_values.h"
@@ -133,7 +133,7 @@ JsonValue ask_question(const Model& model, std::string_view question) {
     if (!readings.empty()) return decide_readings(model, readings);
 
     const std::string notes =
-        wording.notes.empty() ? std::string() : " (" + join_texts(wording.notes, "; ") + ")";
+        wording.notes.empty() ? std::string() : " (" + join(wording.notes, "; ") + ")";
     JsonValue reply =
         outcome_reply(kOutOfScope, "No capability of this model reads this question" + notes +
                                        ". Search the capabilities, or use a "

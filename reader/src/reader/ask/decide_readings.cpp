@@ -6,7 +6,7 @@
 #include "engine/answer.h"
 #include "reader/ask/ask_question.h"
 #include "reader/ask/capability_entry.h"
-#include "reader/ask/join_texts.h"
+#include "text/join.h"
 #include "reader/ask/json_texts.h"
 #include "reader/ask/reply.h"
 #include "reader/ask/rival_readings.h"
@@ -48,7 +48,7 @@ JsonValue decide_readings(const Model& model, const std::vector<Reading>& readin
     reply.set("outcome", json_text(kAmbiguous));
     take_answer_entry(reply);
     reply.set("message", json_text("This question can be read by several capabilities (" +
-                                   join_texts(reading_keys(collect_readings(first, rivals)), ", ") +
+                                   join(reading_keys(collect_readings(first, rivals)), ", ") +
                                    "): choose one."));
     return reply;
 }

@@ -5,7 +5,7 @@
 #include "engine/answer.h"
 #include "engine/solve.h"
 #include "reader/ask/capability_entry.h"
-#include "reader/ask/join_texts.h"
+#include "text/join.h"
 #include "reader/ask/json_texts.h"
 #include "reader/form_match.h"
 
@@ -15,7 +15,7 @@ namespace {
 // What keeps a reading from being computed, in the message's words.
 std::vector<std::string> problems_of(const Reading& reading) {
     std::vector<std::string> problems;
-    if (!reading.needs.empty()) problems.push_back("it needs: " + join_texts(reading.needs, ", "));
+    if (!reading.needs.empty()) problems.push_back("it needs: " + join(reading.needs, ", "));
     if (reading.unread != 0)
         problems.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
     problems.insert(problems.end(), reading.doubts.begin(), reading.doubts.end());
@@ -60,7 +60,7 @@ JsonValue assemble_answer(const Model& model, const Reading& reading, std::strin
         reply.set("needs", json_text_array(reading.needs));
         reply.set("message", json_text("This looks like " + entry.name +
                                        ", but the question could not be read completely (" +
-                                       join_texts(problems_of(reading), "; ") +
+                                       join(problems_of(reading), "; ") +
                                        "). Check the inputs and solve it from the form."));
         return reply;
     }
