@@ -1,5 +1,7 @@
 #include "window/outcome_heading.h"
 
+#include "engine/answer.h"
+
 namespace ov::window {
 
 std::string_view outcome_heading(std::string_view code) {
@@ -7,13 +9,13 @@ std::string_view outcome_heading(std::string_view code) {
         std::string_view code, text;
     };
     static constexpr Heading kHeadings[] = {
-        {"SOLVED", "Answer"},
-        {"NO_SOLUTION", "No admissible answer"},
-        {"UNRECOGNIZED_FORMAT", "Not understood"},
-        {"AMBIGUOUS", "More than one reading"},
-        {"OUT_OF_SCOPE", "Outside this model"},
-        {"MISSING_INPUT", "A value is missing"},
-        {"INVALID_INPUT", "An input cannot be used"},
+        {kSolved, "Answer"},
+        {kNoSolution, "No admissible answer"},
+        {kUnrecognizedFormat, "Not understood"},
+        {kAmbiguous, "More than one reading"},
+        {kOutOfScope, "Outside this model"},
+        {kMissingInput, "A value is missing"},
+        {kInvalidInput, "An input cannot be used"},
     };
     for (const Heading& h : kHeadings)
         if (h.code == code) return h.text;
