@@ -11,9 +11,7 @@ class GlTexture final : public Texture {
   public:
     explicit GlTexture(GLuint name) : name_(name) {}
     ~GlTexture() override { glDeleteTextures(1, &name_); }
-    ImTextureID id() const override {
-        return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(name_));
-    }
+    ImTextureID id() const override { return static_cast<ImTextureID>(name_); }
 
   private:
     GLuint name_;

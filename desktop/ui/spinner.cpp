@@ -17,7 +17,7 @@ void spinner(ImU32 colour) {
     const float start = static_cast<float>(ImGui::GetTime()) * 6.0f;
     ImDrawList* list = ImGui::GetWindowDrawList();
     list->PathArcTo(centre, radius, start, start + IM_PI * 1.5f, 24);
-    list->PathStroke(colour, 0, 2.5f);
+    list->PathStroke(colour, 2.5f);
 }
 
 }  // namespace ov::ui

@@ -1,5 +1,5 @@
 #pragma once
-// ImGui 1.86 has no busy indicator: an arc that turns with time, as tall as an interactive widget.
+// ImGui has no busy indicator: an arc that turns with time, as tall as an interactive widget.
 #include <imgui.h>
 
 namespace ov::ui {

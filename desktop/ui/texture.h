@@ -1,7 +1,8 @@
 #pragma once
 // Textures made from straight-alpha RGBA pixels. The OpenGL 3 renderer of ImGui blends with
 // straight alpha, so the pixels are uploaded as they are (premultiplying would darken every
-// anti-aliased edge). Textures are made and released on the UI thread only.
+// anti-aliased edge). Textures are made and released on the UI thread only; the window draws them
+// with ImGui::Image(ImTextureRef(texture.id()), size).
 #include <imgui.h>
 
 #include <cstdint>

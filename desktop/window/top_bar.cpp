@@ -15,20 +15,19 @@ namespace {
 
 constexpr const char* kAskHint =
     "Ask in words, e.g. A 3 kg object moves at 4 m/s. What is its kinetic energy?";
+constexpr TextStyle kName{Family::Bold, 19.0f};
+constexpr ImVec2 kAskMargin(8, 5);
 
-bool frameless_button(Frame& frame, const char* text, ImFont* font, ImU32 colour) {
-    ImGui::PushFont(font);
+bool frameless_button(Frame& frame, const char* text, TextStyle style, ImU32 colour) {
     ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0, 0, 0, 0));
     ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0, 0, 0, 0));
     ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4(0, 0, 0, 0));
     ImGui::PushStyleColor(ImGuiCol_Text, ImGui::ColorConvertU32ToFloat4(colour));
     ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 0.0f);
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(0, ImGui::GetStyle().FramePadding.y));
-    const bool clicked = ImGui::Button(text);
+    const bool clicked = button(frame, text, ImVec2(0, 0), style);
     ImGui::PopStyleVar(2);
     ImGui::PopStyleColor(4);
-    ImGui::PopFont();
-    (void)frame;
     return clicked;
 }
 
@@ -36,17 +35,16 @@ bool frameless_button(Frame& frame, const char* text, ImFont* font, ImU32 colour
 void theme_and_about(Frame& frame, float row_right) {
     App& app = frame.app;
     const char* theme_text = app.dark ? "\xe2\x98\x80 Light" : "\xe2\x98\xbe Dark";
-    const ImGuiStyle& style = ImGui::GetStyle();
-    const float about_w = ImGui::CalcTextSize("About").x + style.FramePadding.x * 2;
-    const float theme_w = ImGui::CalcTextSize(theme_text).x + style.FramePadding.x * 2;
-    const float start = row_right - about_w - style.ItemSpacing.x - theme_w;
+    const float about_w = button_width(frame, "About");
+    const float theme_w = button_width(frame, theme_text);
+    const float start = row_right - about_w - ImGui::GetStyle().ItemSpacing.x - theme_w;
     ImGui::SameLine(0, 0);
     ImGui::SetCursorPosX(std::max(ImGui::GetCursorPosX(), start - ImGui::GetWindowPos().x));
-    if (ImGui::Button(theme_text)) switch_theme(app);
+    if (button(frame, theme_text)) switch_theme(app);
     ui::note_item("theme");
     if (ImGui::IsItemHovered()) ImGui::SetTooltip("Switch theme");
     ImGui::SameLine();
-    if (ImGui::Button("About")) app.about_open = true;
+    if (button(frame, "About")) app.about_open = true;
     ui::note_item("about");
 }
 
@@ -55,8 +53,7 @@ void theme_and_about(Frame& frame, float row_right) {
 void top_bar(Frame& frame) {
     App& app = frame.app;
     const float row_right = ImGui::GetCursorScreenPos().x + ImGui::GetContentRegionAvail().x;
-    if (frameless_button(frame, "Orvane", frame.fonts().get(Family::Bold, 19.0f),
-                         frame.palette.accent)) {
+    if (frameless_button(frame, "Orvane", kName, frame.palette.accent)) {
         app.screen = StartScreen{};
         app.ask_outcome.reset();
     }
@@ -65,7 +62,7 @@ void top_bar(Frame& frame) {
 
     const float w = ImGui::GetContentRegionAvail().x;
     ImGui::SetNextItemWidth(std::max(w - 190.0f, 160.0f) - 70.0f);
-    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8, 5));
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, kAskMargin);
     ImGui::InputTextWithHint("##ask", kAskHint, &app.ask_text);
     ImGui::PopStyleVar();
     ui::note_item("ask");
@@ -73,13 +70,24 @@ void top_bar(Frame& frame) {
     ImGui::SameLine();
     const bool can_ask = !trim_white_space(app.ask_text).empty();
     ImGui::BeginDisabled(!can_ask);
-    const bool ask_clicked = ImGui::Button("Ask");
+    const bool ask_clicked = button(frame, "Ask");
     ImGui::EndDisabled();
     if (ask_clicked)
         submit_question(app);
     else if (ask_left && frame.enter_pressed())
         submit_question(app);
     theme_and_about(frame, row_right);
+}
+
+float top_bar_row_height(const Frame& frame) {
+    const float margin = ImGui::GetStyle().FramePadding.y;
+    float name = 0;
+    {
+        const StyleScope style(frame, kName);
+        name = ImGui::GetFontSize() + 2.0f * margin;
+    }
+    const float ask = ImGui::GetFontSize() + 2.0f * kAskMargin.y;
+    return std::max({name, ask, kInteractHeight});
 }
 
 void about_window(Frame& frame) {

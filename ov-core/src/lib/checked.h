@@ -13,6 +13,12 @@
 //     }
 //
 // A failure always has a message; an empty one is a broken invariant of its maker.
+//
+// `Checked<void>` is a status alone: done, or a failure with its message.
+//
+//     Checked<void> open_window(...);                  // `return {};` when done
+//     OV_CHECK(open_window(options));                  // returns the failure as its own
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -63,6 +69,29 @@ class [[nodiscard]] Checked {
     Failure* failure() { return const_cast<Failure*>(std::as_const(*this).failure()); }
 
     std::variant<T, Failure> state_;
+};
+
+template <>
+class [[nodiscard]] Checked<void> {
+  public:
+    Checked() = default;
+    Checked(Failure failure) : failure_(std::move(failure)) {}
+
+    bool ok() const { return !failure_.has_value(); }
+    explicit operator bool() const { return ok(); }
+
+    const Failure& error() const& { return *failure(); }
+    Failure&& error() && { return std::move(*failure()); }
+    const std::string& message() const { return failure()->message; }
+
+  private:
+    const Failure* failure() const {
+        if (failure_) return &*failure_;
+        fatal_stop("a status that is done was read as a failure");
+    }
+    Failure* failure() { return const_cast<Failure*>(std::as_const(*this).failure()); }
+
+    std::optional<Failure> failure_;
 };
 
 }  // namespace ov

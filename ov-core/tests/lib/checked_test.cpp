@@ -36,6 +36,27 @@ TEST(Checked, ReadingTheWrongSideIsAFatalStop) {
     EXPECT_THROW((void)quarter(12).message(), FatalStop);
 }
 
+// A status alone: each step must be done, or the first failure is passed up.
+Checked<void> even(int n) {
+    if (n % 2 != 0) return Failure{std::to_string(n) + " is odd"};
+    return {};
+}
+
+Checked<void> both_even(int a, int b) {
+    OV_CHECK(even(a));
+    OV_CHECK(even(b));
+    return {};
+}
+
+TEST(CheckedVoid, IsDoneOrAFailureWithItsMessage) {
+    EXPECT_TRUE(both_even(2, 4));
+    const Checked<void> failed = both_even(2, 3);
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.message(), "3 is odd");
+    EXPECT_EQ(both_even(1, 3).message(), "1 is odd");
+    EXPECT_THROW((void)both_even(2, 4).message(), FatalStop);
+}
+
 enum class Shape : std::uint8_t { Round, Square, Other };
 Shape read_shape(std::string_view text) {
     return text == "round" ? Shape::Round : text == "square" ? Shape::Square : Shape::Other;
