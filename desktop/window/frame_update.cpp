@@ -108,11 +108,17 @@ void update(App& app, ui::FramePresses presses) {
         bool open = true;
         const std::string title = "About " + shell::window_title() + "###about";
         ImGui::SetNextWindowPos(viewport->GetCenter(), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
-        ImGui::SetNextWindowSizeConstraints(ImVec2(420, 0), ImVec2(420, FLT_MAX));
         ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(16, 14));
         {
-            // The title bar in the Heading style, the body in its own styles.
+            // The title bar in the Heading style, the body in its own styles. The window is 420
+            // wide, or as wide as its title and close button.
             const StyleScope heading(frame, kHeading);
+            const ImGuiStyle& style = ImGui::GetStyle();
+            const float title_width = ImGui::CalcTextSize(title.c_str(), nullptr, true).x +
+                                      2.0f * style.FramePadding.x + style.ItemInnerSpacing.x +
+                                      ImGui::GetFontSize();
+            const float width = std::max(420.0f, title_width);
+            ImGui::SetNextWindowSizeConstraints(ImVec2(width, 0), ImVec2(width, FLT_MAX));
             ImGui::Begin(title.c_str(), &open,
                          ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize |
                              ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
