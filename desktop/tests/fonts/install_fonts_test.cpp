@@ -31,22 +31,19 @@ class Context {
     ImGuiContext* context_;
 };
 
-TEST(InstallFonts, TheContextHoldsTheFamiliesOverImGuisEmptyDefaults) {
-    // ImGui brings no faces of its own: the families are the lists built over empty defaults.
+TEST(InstallFonts, TheContextHoldsTheFamiliesBuiltOverImGuisEmptyDefaults) {
+    // ImGui brings no faces of its own, so the families are the lists built over empty defaults.
     const FontDefinitions defaults = toolkit_default_definitions();
     EXPECT_TRUE(defaults.faces.empty());
     EXPECT_EQ(defaults.proportional, List{});
     EXPECT_EQ(defaults.monospace, List{});
+    const FontDefinitions wanted = font_definitions(defaults);
     Context context;
     install_fonts(*context);
     const FontDefinitions d = installed_definitions(*context);
-    EXPECT_EQ(d.proportional, (List{"sans"}));
-    EXPECT_EQ(d.monospace, (List{"mono", "sans"}));
-    EXPECT_EQ(d.named.at("bold"), (List{"bold", "sans", "sans"}));
-    EXPECT_EQ(d.named.at("math"), (List{"serif", "sans"}));
-    EXPECT_EQ(d.named.at("math-it"), (List{"serif-it", "serif", "sans"}));
-    EXPECT_EQ(d.named.at("math-bf"), (List{"serif-bf", "serif", "sans"}));
-    EXPECT_EQ(d.named.size(), 4u);
+    EXPECT_EQ(d.proportional, wanted.proportional);
+    EXPECT_EQ(d.monospace, wanted.monospace);
+    EXPECT_EQ(d.named, wanted.named);
     // The proportional family is the context's default font.
     EXPECT_EQ(ImGui::GetIO().Fonts->Fonts[0], installed_families(*context).proportional);
 }

@@ -129,34 +129,29 @@ bool tools_missing() {
     return !have("xvfb-run") || !have("xdotool") || !have("import");
 }
 
-// The colours of a solved answer's heading.
+// The colours of a solved answer's heading in the two themes.
 constexpr unsigned kLightGreen = 0x128a5e, kDarkGreen = 0x3dd69b;
 
-void expect_a_computed_page(const ProgramRun& run) {
-    EXPECT_EQ(run.title, "Orvane Environmental Engineering");
-    EXPECT_EQ(run.stderr_text, "");
-    EXPECT_EQ(run.shot.width, 1400);
-    EXPECT_GT(run.shot.colours, 100u) << "the frame looks blank";
-    EXPECT_GT(run.shot.solved_green, 40u) << "no solved answer's heading in the frame";
-    EXPECT_TRUE(run.wrote_nothing);
-}
-
-TEST(WindowSmoke, TheBoxModelPageOpensComputedInTheLightTheme) {
+TEST(WindowSmoke, TheBoxModelPageOpensComputedInEitherTheme) {
     if (tools_missing()) GTEST_SKIP() << "xvfb-run, xdotool and ImageMagick's import are needed";
-    const std::optional<ProgramRun> run =
-        run_in_xvfb("--open environmental_engineering/enveng_box_model --theme light",
-                    "window-box-model-light.png", kLightGreen);
-    ASSERT_TRUE(run.has_value());
-    expect_a_computed_page(*run);
-}
-
-TEST(WindowSmoke, TheBoxModelPageOpensComputedInTheDarkTheme) {
-    if (tools_missing()) GTEST_SKIP() << "xvfb-run, xdotool and ImageMagick's import are needed";
-    const std::optional<ProgramRun> run =
-        run_in_xvfb("--open environmental_engineering/enveng_box_model --theme dark",
-                    "window-box-model-dark.png", kDarkGreen);
-    ASSERT_TRUE(run.has_value());
-    expect_a_computed_page(*run);
+    struct Case {
+        const char* theme;
+        unsigned green;  // the colour of a solved answer's heading
+    };
+    for (const Case& c : {Case{"light", kLightGreen}, Case{"dark", kDarkGreen}}) {
+        SCOPED_TRACE(c.theme);
+        const std::string theme(c.theme);
+        const std::optional<ProgramRun> run =
+            run_in_xvfb("--open environmental_engineering/enveng_box_model --theme " + theme,
+                        "window-box-model-" + theme + ".png", c.green);
+        ASSERT_TRUE(run.has_value());
+        EXPECT_EQ(run->title, "Orvane Environmental Engineering");
+        EXPECT_EQ(run->stderr_text, "");
+        EXPECT_EQ(run->shot.width, 1400);
+        EXPECT_GT(run->shot.colours, 100u) << "the frame looks blank";
+        EXPECT_GT(run->shot.solved_green, 40u) << "no solved answer's heading in the frame";
+        EXPECT_TRUE(run->wrote_nothing);
+    }
 }
 
 // A question with Cyrillic letters, the euro sign and a fraction, as typed into the ask box: the
