@@ -6,8 +6,7 @@
 
 namespace ov::ui {
 
-void spinner(ImU32 colour) {
-    const float height = ImGui::GetFrameHeight();
+void spinner(ImU32 colour, float height) {
     const ImVec2 origin = ImGui::GetCursorScreenPos();
     const ImRect rect(origin, ImVec2(origin.x + height, origin.y + height));
     ImGui::ItemSize(rect.GetSize());

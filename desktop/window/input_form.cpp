@@ -141,7 +141,7 @@ void form_buttons(Frame& frame, const CapabilityPage& page, FormRequests& reques
     if (ImGui::IsItemHovered()) ImGui::SetTooltip("Back to the worked example");
     if (page.busy) {
         ImGui::SameLine();
-        ui::spinner(frame.palette.accent);
+        ui::spinner(frame.palette.accent, kInteractHeight);
     }
     ImGui::SameLine();
     const StyleScope small(frame, kSmall);

@@ -31,8 +31,26 @@ bool frameless_button(Frame& frame, const char* text, TextStyle style, ImU32 col
     return clicked;
 }
 
+// The heights of the row's items: the name, the ask box, and the buttons.
+float name_height(const Frame& frame) {
+    const StyleScope style(frame, kName);
+    return ImGui::GetFontSize() + 2.0f * ImGui::GetStyle().FramePadding.y;
+}
+float ask_height() {
+    return ImGui::GetFontSize() + 2.0f * kAskMargin.y;
+}
+
+// The items of the row are centred vertically on it.
+struct RowCentre {
+    float top;
+    float height;
+    void next(float item_height) const {
+        ImGui::SetCursorPosY(top + std::max(height - item_height, 0.0f) * 0.5f);
+    }
+};
+
 // The About button at the far right and the theme switch left of it.
-void theme_and_about(Frame& frame, float row_right) {
+void theme_and_about(Frame& frame, float row_right, const RowCentre& row) {
     App& app = frame.app;
     const char* theme_text = app.dark ? "\xe2\x98\x80 Light" : "\xe2\x98\xbe Dark";
     const float about_w = button_width(frame, "About");
@@ -40,10 +58,12 @@ void theme_and_about(Frame& frame, float row_right) {
     const float start = row_right - about_w - ImGui::GetStyle().ItemSpacing.x - theme_w;
     ImGui::SameLine(0, 0);
     ImGui::SetCursorPosX(std::max(ImGui::GetCursorPosX(), start - ImGui::GetWindowPos().x));
+    row.next(kInteractHeight);
     if (button(frame, theme_text)) switch_theme(app);
     ui::note_item("theme");
     if (ImGui::IsItemHovered()) ImGui::SetTooltip("Switch theme");
     ImGui::SameLine();
+    row.next(kInteractHeight);
     if (button(frame, "About")) app.about_open = true;
     ui::note_item("about");
 }
@@ -53,6 +73,8 @@ void theme_and_about(Frame& frame, float row_right) {
 void top_bar(Frame& frame) {
     App& app = frame.app;
     const float row_right = ImGui::GetCursorScreenPos().x + ImGui::GetContentRegionAvail().x;
+    const RowCentre row{ImGui::GetCursorPosY(), top_bar_row_height(frame)};
+    row.next(name_height(frame));
     if (frameless_button(frame, "Orvane", kName, frame.palette.accent)) {
         app.screen = StartScreen{};
         app.ask_outcome.reset();
@@ -61,6 +83,7 @@ void top_bar(Frame& frame) {
     ImGui::SameLine(0, 10.0f);
 
     const float w = ImGui::GetContentRegionAvail().x;
+    row.next(ask_height());
     ImGui::SetNextItemWidth(std::max(w - 190.0f, 160.0f) - 70.0f);
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, kAskMargin);
     ImGui::InputTextWithHint("##ask", kAskHint, &app.ask_text);
@@ -68,6 +91,7 @@ void top_bar(Frame& frame) {
     ui::note_item("ask");
     const bool ask_left = ImGui::IsItemDeactivated();
     ImGui::SameLine();
+    row.next(kInteractHeight);
     const bool can_ask = !trim_white_space(app.ask_text).empty();
     ImGui::BeginDisabled(!can_ask);
     const bool ask_clicked = button(frame, "Ask");
@@ -76,18 +100,11 @@ void top_bar(Frame& frame) {
         submit_question(app);
     else if (ask_left && frame.enter_pressed())
         submit_question(app);
-    theme_and_about(frame, row_right);
+    theme_and_about(frame, row_right, row);
 }
 
 float top_bar_row_height(const Frame& frame) {
-    const float margin = ImGui::GetStyle().FramePadding.y;
-    float name = 0;
-    {
-        const StyleScope style(frame, kName);
-        name = ImGui::GetFontSize() + 2.0f * margin;
-    }
-    const float ask = ImGui::GetFontSize() + 2.0f * kAskMargin.y;
-    return std::max({name, ask, kInteractHeight});
+    return std::max({name_height(frame), ask_height(), kInteractHeight});
 }
 
 void about_window(Frame& frame) {
