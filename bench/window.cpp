@@ -46,7 +46,8 @@ class RecordTexture final : public ui::Texture {
 
 class RecordTextures final : public ui::TextureFactory {
   public:
-    std::unique_ptr<ui::Texture> make(std::string_view, const std::uint8_t*, std::uint32_t w,
+    std::unique_ptr<ui::Texture> make(std::string_view, std::shared_ptr<const void>,
+                                      const std::uint8_t*, std::uint32_t w,
                                       std::uint32_t h) override {
         auto texture = std::make_unique<RecordTexture>();
         texture->width = w;
@@ -234,11 +235,12 @@ class GlWindow {
     }
     // The box-model page computed and drawn, and the keyboard focus in the ask box.
     bool settle_in_the_ask_box() {
+        first_frame_ms_ = frame();
         for (int i = 0; i < 600 && app_->page() && app_->page()->busy; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            frame();
+            longest_page_frame_ms_ = std::max(longest_page_frame_ms_, frame());
         }
-        for (int i = 0; i < 5; ++i) frame();
+        for (int i = 0; i < 5; ++i) longest_page_frame_ms_ = std::max(longest_page_frame_ms_, frame());
         const std::optional<ImVec2> ask = ui::item_centre("ask");
         if (!ask) return false;
         ImGuiIO& io = ImGui::GetIO();
@@ -251,7 +253,15 @@ class GlWindow {
         return io.WantTextInput;
     }
 
+    // The first frame (OpenGL's shaders compiled, the first glyphs made and uploaded).
+    double first_frame_ms() const { return first_frame_ms_; }
+    // The longest of the page's later frames, the one showing the computed answer and its four
+    // figures among them.
+    double longest_page_frame_ms() const { return longest_page_frame_ms_; }
+
   private:
+    double first_frame_ms_ = 0;
+    double longest_page_frame_ms_ = 0;
     bench::VirtualDisplay display_;
     ui::GlTextureFactory textures_;
     GLFWwindow* window_ = nullptr;
@@ -276,6 +286,8 @@ void BM_FrameAfterTypingACharacter(benchmark::State& state) {
         window.frame();
     }
     state.counters["longest_ms"] = longest;
+    state.counters["first_frame_ms"] = window.first_frame_ms();
+    state.counters["longest_page_frame_ms"] = window.longest_page_frame_ms();
     state.SetLabel(new_glyph ? "a character never drawn before" : "a character drawn before");
 }
 BENCHMARK(BM_FrameAfterTypingACharacter)

@@ -31,8 +31,9 @@ std::vector<PageFigure> figure_textures(ui::TextureFactory* factory,
     for (shell::FigureImage& figure : figures) {
         PageFigure entry;
         if (figure.image && factory)
-            entry.texture = factory->make("fig-" + figure.slug, figure.image->rgba.data(),
-                                          figure.image->width, figure.image->height);
+            entry.texture = factory->make("fig-" + figure.slug, figure.image,
+                                          figure.image->rgba.data(), figure.image->width,
+                                          figure.image->height);
         entry.figure = std::move(figure);
         shown.push_back(std::move(entry));
     }

@@ -67,6 +67,10 @@ bool any_page_busy(const App& app) {
     return page && page->busy;
 }
 
+bool textures_waiting(const App& app) {
+    return app.services.textures && app.services.textures->pending();
+}
+
 void set_icon(GLFWwindow* window) {
     if (std::optional<shell::IconPixels> icon = shell::decode_icon(shell::program_icon_png())) {
         GLFWimage image{static_cast<int>(icon->width), static_cast<int>(icon->height),
@@ -113,7 +117,9 @@ void start_imgui(GLFWwindow* window) {
 }
 
 void wait_for_frame(const App& app) {
-    if (settle_frames > 0) {
+    if (textures_waiting(app)) {
+        glfwPollEvents();  // one figure's pixels go up each frame
+    } else if (settle_frames > 0) {
         glfwPollEvents();
         --settle_frames;
     } else if (any_page_busy(app)) {
@@ -127,6 +133,7 @@ void wait_for_frame(const App& app) {
 }
 
 void draw_frame(GLFWwindow* window, App& app) {
+    if (app.services.textures) app.services.textures->upload_next();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplGlfw_NewFrame();
     ImGui::NewFrame();

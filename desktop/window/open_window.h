@@ -22,10 +22,11 @@ Checked<GLFWwindow*> open_glfw_window(const shell::WindowOptions& options);
 // An ImGui context drawing into the window through ImGui's GLFW and OpenGL 3 backends, with the
 // window's own key handling in front of ImGui's.
 void start_imgui(GLFWwindow* window);
-// Waits until there is something to draw: an event, a spinner or text cursor to move, or frames
-// still settling after the last event.
+// Waits until there is something to draw: an event, a spinner or text cursor to move, a figure
+// waiting for its upload, or frames still settling after the last event.
 void wait_for_frame(const App& app);
-// One frame: the frame's key presses and ImGui's input, update, and the drawing on the screen.
+// One frame: the next waiting figure's pixels uploaded, the frame's key presses and ImGui's input,
+// update, and the drawing on the screen.
 void draw_frame(GLFWwindow* window, App& app);
 // Ends ImGui and closes the window (after the App, whose textures need the OpenGL context).
 void close_window(GLFWwindow* window);

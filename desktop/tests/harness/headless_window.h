@@ -42,7 +42,8 @@ class RecordedTexture final : public ui::Texture {
 
 class RecordedTextures final : public ui::TextureFactory {
   public:
-    std::unique_ptr<ui::Texture> make(std::string_view name, const std::uint8_t*,
+    std::unique_ptr<ui::Texture> make(std::string_view name, std::shared_ptr<const void>,
+                                      const std::uint8_t*,
                                       std::uint32_t width, std::uint32_t height) override {
         names.emplace_back(name);
         auto texture = std::make_unique<RecordedTexture>();
