@@ -44,7 +44,8 @@ struct WindowServices {
     bool toolkit_dark = true;
 };
 
-// A figure as a page shows it: the figure and, when it has pixels, their texture.
+// A figure as a page shows it: the figure's texts and SVG and, when it has pixels, their texture,
+// which holds the pixels themselves.
 struct PageFigure {
     shell::FigureImage figure;
     std::unique_ptr<ui::Texture> texture;
