@@ -16,7 +16,7 @@ namespace ov::window {
 struct TextStyle {
     Family family;
     float size;
-    bool italics = false;  // slanted, as the toolkit slants a face that has no italic of its own
+    bool italics = false;  // drawn slanted: the proportional family has no italic face
 };
 
 inline constexpr TextStyle kHeading{Family::Bold, kHeadingSize};

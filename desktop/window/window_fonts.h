@@ -4,7 +4,7 @@
 // each glyph when text first needs it at that size, so every text style is a family and a size.
 //
 //   const WindowFonts fonts = install_window_fonts(*ImGui::GetCurrentContext());
-//   ui::label("Answer", fonts.get(Family::Bold), 17, green);
+//   ui::rich_text({{"Answer", fonts.get(Family::Bold), 17, green}}, wrap_width);
 #include <imgui.h>
 
 #include <optional>
