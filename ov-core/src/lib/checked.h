@@ -12,12 +12,14 @@
 //         return unit.factor;
 //     }
 //
+// A status without a value is `Checked<void>`: `return {};` for success, a `Failure` else.
+//
+//     Checked<void> start(Job job) {
+//         OV_CHECK(reserve(job));                       // returns the failure as its own
+//         return {};
+//     }
+//
 // A failure always has a message; an empty one is a broken invariant of its maker.
-//
-// `Checked<void>` is a status alone: done, or a failure with its message.
-//
-//     Checked<void> open_window(...);                  // `return {};` when done
-//     OV_CHECK(open_window(options));                  // returns the failure as its own
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -77,7 +79,7 @@ class [[nodiscard]] Checked<void> {
     Checked() = default;
     Checked(Failure failure) : failure_(std::move(failure)) {}
 
-    bool ok() const { return !failure_.has_value(); }
+    bool ok() const { return !failure_; }
     explicit operator bool() const { return ok(); }
 
     const Failure& error() const& { return *failure(); }
@@ -87,7 +89,7 @@ class [[nodiscard]] Checked<void> {
   private:
     const Failure* failure() const {
         if (failure_) return &*failure_;
-        fatal_stop("a status that is done was read as a failure");
+        fatal_stop("a successful status was read as a failure");
     }
     Failure* failure() { return const_cast<Failure*>(std::as_const(*this).failure()); }
 

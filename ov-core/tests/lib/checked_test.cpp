@@ -36,25 +36,28 @@ TEST(Checked, ReadingTheWrongSideIsAFatalStop) {
     EXPECT_THROW((void)quarter(12).message(), FatalStop);
 }
 
-// A status alone: each step must be done, or the first failure is passed up.
 Checked<void> even(int n) {
-    if (n % 2 != 0) return Failure{std::to_string(n) + " is odd"};
+    OV_CHECK(half(n));
     return {};
 }
 
-Checked<void> both_even(int a, int b) {
-    OV_CHECK(even(a));
-    OV_CHECK(even(b));
-    return {};
+// A status passes a failure up with OV_CHECK, and a status's failure passes up as any other.
+Checked<int> halved_if_even(int n) {
+    OV_CHECK(even(n));
+    return n / 2;
 }
 
-TEST(CheckedVoid, IsDoneOrAFailureWithItsMessage) {
-    EXPECT_TRUE(both_even(2, 4));
-    const Checked<void> failed = both_even(2, 3);
+TEST(CheckedVoid, IsASuccessOrAFailureWithItsMessage) {
+    const Checked<void> ok = even(4);
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(ok.ok());
+    const Checked<void> failed = even(3);
     ASSERT_FALSE(failed);
     EXPECT_EQ(failed.message(), "3 is odd");
-    EXPECT_EQ(both_even(1, 3).message(), "1 is odd");
-    EXPECT_THROW((void)both_even(2, 4).message(), FatalStop);
+    EXPECT_EQ(halved_if_even(8).value(), 4);
+    EXPECT_EQ(halved_if_even(7).message(), "7 is odd");
+    EXPECT_THROW((void)even(4).message(), FatalStop);
+    EXPECT_THROW((void)even(4).error(), FatalStop);
 }
 
 enum class Shape : std::uint8_t { Round, Square, Other };
