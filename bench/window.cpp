@@ -16,8 +16,8 @@
 //     text has used yet (its glyph is rasterised and uploaded in that frame) or one drawn before.
 //
 //   build/bin/bench-window                                   # all of them
-//   OV_WINDOW_PROGRAM=/path/to/other/build/bin/orvane-environmental-engineering \
-//       build/bin/bench-window --benchmark_filter=Program
+//   OV_WINDOW_PROGRAM=/other/build/bin/orvane-environmental-engineering build/bin/bench-window
+//       --benchmark_filter=Program                           # (one command line)
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
