@@ -71,6 +71,8 @@ bool textures_waiting(const App& app) {
     return app.services.textures && app.services.textures->pending();
 }
 
+}  // namespace
+
 void set_icon(GLFWwindow* window) {
     if (std::optional<shell::IconPixels> icon = shell::decode_icon(shell::program_icon_png())) {
         GLFWimage image{static_cast<int>(icon->width), static_cast<int>(icon->height),
@@ -78,8 +80,6 @@ void set_icon(GLFWwindow* window) {
         glfwSetWindowIcon(window, 1, &image);
     }
 }
-
-}  // namespace
 
 Checked<GLFWwindow*> open_glfw_window(const shell::WindowOptions& options) {
     glfwSetErrorCallback(remember_error);
@@ -98,7 +98,6 @@ Checked<GLFWwindow*> open_glfw_window(const shell::WindowOptions& options) {
     }
     glfwSetWindowSizeLimits(window, points(options.min_width), points(options.min_height),
                             GLFW_DONT_CARE, GLFW_DONT_CARE);
-    set_icon(window);
     glfwMakeContextCurrent(window);
     glfwSwapInterval(1);
     return window;
@@ -173,6 +172,9 @@ Checked<void> run_window(const shell::WindowOptions& options, shell::LaunchOptio
         services.textures = &textures;
         services.toolkit_dark = true;
         std::unique_ptr<App> app = create_app(std::move(services), std::move(launch));
+        draw_frame(window, *app);
+        // The icon is decoded once the first frame is on the screen.
+        set_icon(window);
         while (!glfwWindowShouldClose(window)) {
             wait_for_frame(*app);
             draw_frame(window, *app);

@@ -17,8 +17,10 @@ struct App;
 Checked<void> run_window(const shell::WindowOptions& options, shell::LaunchOptions launch);
 
 // The steps.
-// A window of the options' size, title, class and icon, its OpenGL 3.3 context current.
+// A window of the options' size, title and class, its OpenGL 3.3 context current.
 Checked<GLFWwindow*> open_glfw_window(const shell::WindowOptions& options);
+// The program's icon on the window.
+void set_icon(GLFWwindow* window);
 // An ImGui context drawing into the window through ImGui's GLFW and OpenGL 3 backends, with the
 // window's own key handling in front of ImGui's.
 void start_imgui(GLFWwindow* window);
