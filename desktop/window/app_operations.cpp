@@ -49,9 +49,8 @@ std::unique_ptr<App> create_app(WindowServices services, shell::LaunchOptions la
     if (launch.theme == "dark") dark = true;
     if (launch.theme == "light") dark = false;
     app->dark = dark;
-    if (ImGui::GetCurrentContext()) {
-        app->fonts = app->services.fonts ? app->services.fonts
-                                         : &install_window_fonts(*ImGui::GetIO().Fonts);
+    if (ImGuiContext* context = ImGui::GetCurrentContext()) {
+        app->fonts = install_window_fonts(*context);
         apply_theme(dark);
     }
     spawn(*app, [] { warm_up(); });

@@ -24,6 +24,7 @@
 #include "shell/search/route_question.h"
 #include "ui/texture.h"
 #include "window/result_channel.h"
+#include "window/window_fonts.h"
 
 namespace ov {
 struct CapData;
@@ -34,22 +35,19 @@ struct ModelEntry;
 
 namespace ov::window {
 
-struct WindowFonts;
-
 inline constexpr std::string_view kModelId = "environmental_engineering";
 
 // What the window's shell provides: the repaint request (callable from any thread), the thread
-// spawner (null: 64 MiB detached threads), the texture maker, the toolkit's own theme, and the
-// fonts when the shell built the atlas itself (null: create_app installs them).
+// spawner (null: 64 MiB detached threads), the texture maker and the toolkit's own theme.
 struct WindowServices {
     std::function<void()> repaint;
     shell::ThreadSpawner spawn = nullptr;
     ui::TextureFactory* textures = nullptr;
     bool toolkit_dark = true;
-    const WindowFonts* fonts = nullptr;
 };
 
-// A figure as a page shows it: the figure and, when it has pixels, their texture.
+// A figure as a page shows it: the figure's texts and SVG and, when it has pixels, their texture,
+// which holds the pixels themselves.
 struct PageFigure {
     shell::FigureImage figure;
     std::unique_ptr<ui::Texture> texture;
@@ -97,7 +95,7 @@ struct App {
     std::uint64_t last_page_serial = 0;
     float side_width = 330.0f;
     WindowServices services;
-    const WindowFonts* fonts = nullptr;  // null without an ImGui context (state tests)
+    std::optional<WindowFonts> fonts;  // none without an ImGui context (state tests)
 
     CapabilityPage* page() { return std::get_if<CapabilityPage>(&screen); }
 };
@@ -124,6 +122,9 @@ void drain_results(App& app);
 
 // The worker bodies.
 void warm_up();
+// Builds what the first page needs (the model, and the catalogue document its pages describe
+// capabilities with) while the window system opens the window.
+void preload_first_page();
 std::vector<shell::FigureImage> rerender_figures(std::vector<shell::FigureImage> figures,
                                                  bool dark);
 

@@ -147,7 +147,11 @@ void figure_card(Frame& frame, const PageFigure& shown) {
         const float available = ImGui::GetContentRegionAvail().x;
         const float w = std::min(available, 0.5f * tw * 1.6f);
         ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::max((available - w) * 0.5f, 0.0f));
-        ImGui::Image(shown.texture->id(), ImVec2(w, w * th / tw));
+        // A texture whose pixels wait for their upload keeps its place for a frame or two.
+        if (shown.texture->ready())
+            ImGui::Image(ImTextureRef(shown.texture->id()), ImVec2(w, w * th / tw));
+        else
+            ImGui::Dummy(ImVec2(w, w * th / tw));
     } else {
         frame.text("This figure could not be drawn.", kBody, frame.palette.red);
     }

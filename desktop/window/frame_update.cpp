@@ -76,12 +76,15 @@ void update(App& app, ui::FramePresses presses) {
     const ImGuiViewport* viewport = ImGui::GetMainViewport();
     const ImVec2 origin = viewport->Pos, size = viewport->Size;
 
+    // The top panel's height is its one row's: known before it is drawn, so that the panels
+    // below sit in place from the very first frame.
+    constexpr ImVec2 kTopMargin(14, 9);
+    const float top_height = top_bar_row_height(frame) + 2.0f * kTopMargin.y;
     ImGui::SetNextWindowPos(origin);
-    ImGui::SetNextWindowSizeConstraints(ImVec2(size.x, 0), ImVec2(size.x, FLT_MAX));
-    begin_panel("##top", frame.palette.bar, frame.palette.border, 1.0f, ImVec2(14, 9),
-                ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoScrollbar);
+    ImGui::SetNextWindowSize(ImVec2(size.x, top_height));
+    begin_panel("##top", frame.palette.bar, frame.palette.border, 1.0f, kTopMargin,
+                ImGuiWindowFlags_NoScrollbar);
     top_bar(frame);
-    const float top_height = ImGui::GetWindowHeight();
     end_panel();
 
     const float body_height = std::max(size.y - top_height, 0.0f);
@@ -105,12 +108,22 @@ void update(App& app, ui::FramePresses presses) {
         bool open = true;
         const std::string title = "About " + shell::window_title() + "###about";
         ImGui::SetNextWindowPos(viewport->GetCenter(), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
-        ImGui::SetNextWindowSizeConstraints(ImVec2(420, 0), ImVec2(420, FLT_MAX));
         ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(16, 14));
-        ImGui::Begin(title.c_str(), &open,
-                     ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize |
-                         ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-                         ImGuiWindowFlags_AlwaysAutoResize);
+        {
+            // The title bar in the Heading style, the body in its own styles. The window is 420
+            // wide, or as wide as its title and close button.
+            const StyleScope heading(frame, kHeading);
+            const ImGuiStyle& style = ImGui::GetStyle();
+            const float title_width = ImGui::CalcTextSize(title.c_str(), nullptr, true).x +
+                                      2.0f * style.FramePadding.x + style.ItemInnerSpacing.x +
+                                      ImGui::GetFontSize();
+            const float width = std::max(420.0f, title_width);
+            ImGui::SetNextWindowSizeConstraints(ImVec2(width, 0), ImVec2(width, FLT_MAX));
+            ImGui::Begin(title.c_str(), &open,
+                         ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize |
+                             ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                             ImGuiWindowFlags_AlwaysAutoResize);
+        }
         about_window(frame);
         ImGui::End();
         ImGui::PopStyleVar();

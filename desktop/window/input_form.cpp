@@ -47,6 +47,7 @@ void field_editors(Frame& frame, shell::InputRow& row, std::size_t position,
                                   : row.required          ? kChoose
                                                           : kDefault;
         ImGui::SetNextItemWidth(value_width);
+        const ComboScope combo(frame);
         if (ImGui::BeginCombo("##value", shown.c_str())) {
             choice_popup(row, choices);
             ImGui::EndCombo();
@@ -58,22 +59,24 @@ void field_editors(Frame& frame, shell::InputRow& row, std::size_t position,
                                                         : "";
         if (focus && *focus == row.symbol) ImGui::SetKeyboardFocusHere();
         ImGui::SetNextItemWidth(value_width);
-        ImGui::PushFont(frame.font(kMonospace));
-        ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(6, 4));
-        ImGui::InputTextWithHint("##value", hint, &row.value_text);
-        ImGui::PopStyleVar();
-        ImGui::PopFont();
+        {
+            const StyleScope mono(frame, kMonospace);
+            ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(6, 4));
+            ImGui::InputTextWithHint("##value", hint, &row.value_text);
+            ImGui::PopStyleVar();
+        }
         ui::note_item("value:" + row.symbol);
         if (ImGui::IsItemDeactivated() && frame.enter_pressed()) requests.compute = true;
     }
     if (u > 0) {
         ImGui::SameLine();
         ImGui::SetNextItemWidth(u - 12.0f);
-        ImGui::PushFont(frame.font(kMonospace));
-        ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(6, 4));
-        ImGui::InputText("##unit", &row.unit_text);
-        ImGui::PopStyleVar();
-        ImGui::PopFont();
+        {
+            const StyleScope mono(frame, kMonospace);
+            ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(6, 4));
+            ImGui::InputText("##unit", &row.unit_text);
+            ImGui::PopStyleVar();
+        }
         if (ImGui::IsItemHovered())
             ImGui::SetTooltip("Unit (any unit of the same kind, e.g. %s)", row.unit_hint.c_str());
         if (ImGui::IsItemDeactivated() && frame.enter_pressed()) requests.compute = true;
@@ -93,10 +96,11 @@ void target_picker(Frame& frame, CapabilityPage& page) {
     shell::CapabilityForm& form = page.form;
     ui::FlowRow row;
     row.next(60);
-    ImGui::AlignTextToFramePadding();
-    ImGui::PushFont(frame.font(kBodyBold));
-    ImGui::TextUnformatted("Find");
-    ImGui::PopFont();
+    {
+        const StyleScope bold(frame, kBodyBold);
+        ImGui::AlignTextToFramePadding();
+        ImGui::TextUnformatted("Find");
+    }
     std::string shown;
     if (form.target) {
         shown = *form.target;
@@ -106,6 +110,7 @@ void target_picker(Frame& frame, CapabilityPage& page) {
     const float width = std::min(ImGui::GetContentRegionAvail().x - 8.0f, 460.0f);
     row.next(width);
     ImGui::SetNextItemWidth(width);
+    const ComboScope combo(frame);
     if (ImGui::BeginCombo(("##find" + page.key).c_str(), shown.c_str())) {
         for (const shell::InputRow& r : form.rows) {
             const bool selected = form.target && *form.target == r.symbol;
@@ -118,7 +123,6 @@ void target_picker(Frame& frame, CapabilityPage& page) {
 
 void form_buttons(Frame& frame, const CapabilityPage& page, FormRequests& requests) {
     ImGui::BeginDisabled(page.busy);
-    ImGui::PushFont(frame.font(kBodyBold));
     ImGui::PushStyleColor(ImGuiCol_Button,
                           ImGui::ColorConvertU32ToFloat4(IM_COL32(0xe0, 0x30, 0x6f, 0xff)));
     ImGui::PushStyleColor(ImGuiCol_ButtonHovered,
@@ -126,29 +130,25 @@ void form_buttons(Frame& frame, const CapabilityPage& page, FormRequests& reques
     ImGui::PushStyleColor(ImGuiCol_ButtonActive,
                           ImGui::ColorConvertU32ToFloat4(IM_COL32(0xc8, 0x24, 0x5e, 0xff)));
     ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(1, 1, 1, 1));
-    const float compute_w = std::max(110.0f, ImGui::CalcTextSize("Compute").x + 20.0f);
-    if (ImGui::Button("Compute", ImVec2(compute_w, 30))) requests.compute = true;
+    if (button(frame, "Compute", ImVec2(110, 30), kButtonBold)) requests.compute = true;
     ImGui::PopStyleColor(4);
-    ImGui::PopFont();
     ui::note_item("compute");
     if (!page.busy && ImGui::IsItemHovered()) ImGui::SetTooltip("Enter");
     ImGui::EndDisabled();
     ImGui::SameLine();
-    if (ImGui::Button("Reset", ImVec2(std::max(80.0f, ImGui::CalcTextSize("Reset").x + 20.0f), 30)))
-        requests.reset = true;
+    if (button(frame, "Reset", ImVec2(80, 30))) requests.reset = true;
     ui::note_item("reset");
     if (ImGui::IsItemHovered()) ImGui::SetTooltip("Back to the worked example");
     if (page.busy) {
         ImGui::SameLine();
-        ui::spinner(frame.palette.accent);
+        ui::spinner(frame.palette.accent, kInteractHeight);
     }
     ImGui::SameLine();
+    const StyleScope small(frame, kSmall);
     ImGui::AlignTextToFramePadding();
-    ImGui::PushFont(frame.font(kSmall));
     ImGui::PushStyleColor(ImGuiCol_Text, ImGui::ColorConvertU32ToFloat4(frame.palette.muted));
     ImGui::TextUnformatted("Runs on this computer, offline.");
     ImGui::PopStyleColor();
-    ImGui::PopFont();
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ void catalogue_browser(Frame& frame) {
         for (const CapabilityTriple& cap : topic.caps)
             if (reveal && reveal->first == kModelId && reveal->second == cap.key) holds = true;
         if (holds) ImGui::SetNextItemOpen(true);
-        ImGui::PushFont(frame.fonts().get(Family::Proportional, kRowTextSize));
+        ImGui::PushFont(frame.fonts().proportional, kRowTextSize);
         ImGui::PushStyleColor(ImGuiCol_Text, ImGui::ColorConvertU32ToFloat4(frame.palette.muted));
         ImGui::PushStyleColor(ImGuiCol_Header, ImVec4(0, 0, 0, 0));
         const std::string id = topic.name + "##" + std::string(kModelId) + "/" + topic.name;

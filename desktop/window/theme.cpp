@@ -46,8 +46,11 @@ std::array<std::uint8_t, 4> accent_at_factor(ImU32 accent, float factor) {
 }
 
 void set_text_styles(ImGuiStyle& style) {
+    // Text without a style of its own is Body text; the other styles are a family and a size
+    // given where they are drawn (frame.h), buttons at least kInteractHeight tall.
+    style.FontSizeBase = kBodySize;
     style.ItemSpacing = ImVec2(8.0f, 7.0f);
-    style.FramePadding = ImVec2(10.0f, (26.0f - kBodySize) * 0.5f);
+    style.FramePadding = ImVec2(10.0f, 5.0f);
 }
 
 ImGuiStyle theme_style(bool dark) {
@@ -82,7 +85,7 @@ ImGuiStyle theme_style(bool dark) {
     c[ImGuiCol_Separator] = colour(v.outline);
     c[ImGuiCol_CheckMark] = colour(v.accent);
     c[ImGuiCol_TableRowBgAlt] = colour(v.faint);
-    c[ImGuiCol_NavHighlight] = colour(v.accent);
+    c[ImGuiCol_NavCursor] = colour(v.accent);
     style.FrameBorderSize = 1.0f;
     style.WindowBorderSize = 1.0f;
     style.FrameRounding = 6.0f;

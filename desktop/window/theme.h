@@ -27,8 +27,8 @@ Palette palette_for(bool dark);
 // premultiplied colour, as {r, g, b, a}.
 std::array<std::uint8_t, 4> accent_at_factor(ImU32 accent, float factor);
 
-// The style spacing of the text styles: items 8 x 7, button padding 10 wide, and frames about 26
-// high with the Body font (ImGui's frame height is the font size plus twice the padding).
+// The text styles' part of a style: Body text by default, items 8 x 7 apart, and 10 x 5 between a
+// button's border and its text.
 void set_text_styles(ImGuiStyle& style);
 
 // Installs the theme's visuals and the text styles into the current ImGui context.

@@ -6,13 +6,14 @@
 namespace ov::shell {
 namespace {
 
-// A GUI context of its own with the window's math fonts, in which every tree is laid out.
+// A GUI context of its own with the window's fonts (install_fonts), in which every tree is laid
+// out.
 class TypesettingChecker final : public FormulaChecker {
   public:
     TypesettingChecker() {
         if (!context_.ok()) return;
         // One pass with no input, so that the fonts are ready as in the window's first frame.
-        context_.begin_frame(1320.0f, 860.0f);
+        context_.begin_frame();
         context_.end_frame();
     }
 
@@ -23,7 +24,7 @@ class TypesettingChecker final : public FormulaChecker {
     }
 
   private:
-    math::WindowlessMathContext context_;
+    math::WindowlessContext context_;
 };
 
 FormulaCheckerFactory& installed_factory() {

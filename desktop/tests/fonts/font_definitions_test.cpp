@@ -1,4 +1,4 @@
-#include "shell/fonts/font_families.h"
+#include "fonts/font_definitions.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@ namespace {
 
 using List = std::vector<std::string>;
 
-TEST(FontFamilies, OverEmptyDefaultFamilies) {
+TEST(FontDefinitions, OverEmptyDefaultFamilies) {
     FontDefinitions defaults;
     defaults.proportional = List{};
     defaults.monospace = List{};
-    const FontDefinitions d = install_fonts(defaults);
+    const FontDefinitions d = font_definitions(defaults);
     EXPECT_EQ(d.faces, (List{"sans", "bold", "mono", "serif", "serif-it", "serif-bf"}));
     EXPECT_EQ(d.proportional, (List{"sans"}));
     EXPECT_EQ(d.monospace, (List{"mono", "sans"}));
@@ -21,19 +21,19 @@ TEST(FontFamilies, OverEmptyDefaultFamilies) {
     EXPECT_EQ(d.named.at("math"), (List{"serif", "sans"}));
     EXPECT_EQ(d.named.at("math-it"), (List{"serif-it", "serif", "sans"}));
     EXPECT_EQ(d.named.at("math-bf"), (List{"serif-bf", "serif", "sans"}));
-    EXPECT_EQ(install_fonts(defaults).named, d.named);  // installing again changes nothing
+    EXPECT_EQ(font_definitions(defaults).named, d.named);  // building again gives the same lists
 }
 
-TEST(FontFamilies, OverTheToolkitsOwnFaces) {
+TEST(FontDefinitions, OverTheToolkitsOwnFaces) {
     FontDefinitions defaults;
     defaults.faces = {"toolkit"};
     defaults.proportional = List{"toolkit"};
-    const FontDefinitions d = install_fonts(defaults);
+    const FontDefinitions d = font_definitions(defaults);
     EXPECT_EQ(d.proportional, (List{"sans", "toolkit"}));
     EXPECT_FALSE(d.monospace);  // a missing family stays missing
     EXPECT_EQ(d.named.at("bold"), (List{"bold", "sans", "sans", "toolkit"}));
     EXPECT_EQ(d.named.at("math-it"), (List{"serif-it", "serif", "sans", "toolkit"}));
-    EXPECT_EQ(install_fonts(FontDefinitions{}).named.at("math"), (List{"serif"}));
+    EXPECT_EQ(font_definitions(FontDefinitions{}).named.at("math"), (List{"serif"}));
 }
 
 TEST(FontFaces, TheSixDejaVuFacesAreCarried) {

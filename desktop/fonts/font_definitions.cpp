@@ -1,4 +1,4 @@
-#include "shell/fonts/font_families.h"
+#include "fonts/font_definitions.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@ std::vector<std::string> proportional_copy(const FontDefinitions& d) {
 
 }  // namespace
 
-FontDefinitions install_fonts(FontDefinitions d) {
+FontDefinitions font_definitions(FontDefinitions d) {
     for (const char* key : {"sans", "bold", "mono"}) register_face(d, key);
     if (d.proportional) d.proportional->insert(d.proportional->begin(), "sans");
     if (d.monospace) {

@@ -1,8 +1,7 @@
 #pragma once
 // The window's font definitions: the program's faces and the families that use them, each
 // family an ordered fallback list of face keys (a character missing from the first face is
-// drawn from the next). The window and the self-test's windowless context hand these to the GUI
-// toolkit, so formulas are measured with exactly the window's fonts.
+// drawn from the next). install_fonts (fonts/install_fonts.h) hands them to a GUI context.
 #include <map>
 #include <optional>
 #include <string>
@@ -17,13 +16,13 @@ struct FontDefinitions {
     std::map<std::string, std::vector<std::string>> named;  // "bold", "math", "math-it", "math-bf"
 };
 
-// The definitions built over the toolkit's defaults: the program's faces first in the
+// The definitions built over a toolkit's defaults: the program's faces first in the
 // proportional and monospace families, "sans" also last in monospace, and the named families
 //   bold:    bold, sans, then the proportional list
 //   math:    serif, then the proportional list
 //   math-it: serif-it, serif, then the proportional list
 //   math-bf: serif-bf, serif, then the proportional list
 // A family the defaults lack stays missing (its copies are empty).
-FontDefinitions install_fonts(FontDefinitions defaults);
+FontDefinitions font_definitions(FontDefinitions defaults);
 
 }  // namespace ov::shell

@@ -1,0 +1,28 @@
+// Buttons in a text style, as tall as an interactive widget at least.
+#include <algorithm>
+
+#include "window/frame.h"
+
+namespace ov::window {
+namespace {
+
+ImVec2 button_size(const char* text, ImVec2 min_size) {
+    const ImVec2 label = ImGui::CalcTextSize(text, nullptr, true);
+    const ImVec2 margin = ImGui::GetStyle().FramePadding;
+    return ImVec2(std::max(label.x + 2.0f * margin.x, min_size.x),
+                  std::max({label.y + 2.0f * margin.y, kInteractHeight, min_size.y}));
+}
+
+}  // namespace
+
+bool button(const Frame& frame, const char* text, ImVec2 min_size, TextStyle style) {
+    StyleScope scope(frame, style);
+    return ImGui::Button(text, button_size(text, min_size));
+}
+
+float button_width(const Frame& frame, const char* text, TextStyle style) {
+    StyleScope scope(frame, style);
+    return button_size(text, ImVec2(0, 0)).x;
+}
+
+}  // namespace ov::window
