@@ -35,7 +35,8 @@ std::vector<ui::KeyPress> pending_presses;
 // frame later, a key pressed and released between two frames reaches ImGui over two).
 constexpr int kSettleFrames = 5;
 int settle_frames = kSettleFrames;
-// A frame for the text cursor's blink comes this long after it turns, so that it is drawn turned.
+// The frame that shows the text cursor turning on or off comes this long after the turn, so that
+// it falls after it.
 constexpr float kPastTheBlink = 0.005f;
 
 void remember_error(int, const char* description) {
