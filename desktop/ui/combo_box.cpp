@@ -6,11 +6,11 @@
 
 namespace ov::ui {
 
-bool begin_combo(const char* label, const char* preview, const WidgetLooks& looks) {
+bool begin_combo(const char* id_text, const char* preview, const WidgetLooks& looks) {
     ImGuiWindow* window = ImGui::GetCurrentWindow();
     if (window->SkipItems) return false;
     const ImGuiStyle& style = ImGui::GetStyle();
-    const ImGuiID id = window->GetID(label);
+    const ImGuiID id = window->GetID(id_text);
     const ImVec2 pos = window->DC.CursorPos;
     const ImRect box(pos, ImVec2(pos.x + ImGui::CalcItemWidth(),
                                  pos.y + ImGui::GetFontSize() + style.FramePadding.y * 2.0f));

@@ -19,9 +19,9 @@ struct Selection {
     Stroke stroke;
 };
 
-// The box, as wide as the next item width; true while its list is open, to be closed with
-// ImGui::EndCombo().
-bool begin_combo(const char* label, const char* preview, const WidgetLooks& looks);
+// The box, as wide as the next item width, known by `id` (not shown) and showing `preview`; true
+// while its list is open, to be closed with ImGui::EndCombo().
+bool begin_combo(const char* id_text, const char* preview, const WidgetLooks& looks);
 
 // An entry as wide as the space left, clicked on the frame it returns true; in a popup (a combo
 // box's list) a click also closes the popup.

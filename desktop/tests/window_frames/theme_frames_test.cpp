@@ -72,6 +72,28 @@ TEST(ThemeFrames, TheTextCursorBlinksHalfASecondOnAndHalfASecondOff) {
     EXPECT_GE(on, 8);
 }
 
+// The switch is clicked inside a frame, where the panels have pushed their own colours; the
+// theme chosen is ImGui's style from the next frame on, whole.
+TEST(ThemeFrames, TheSwitchGivesImGuiTheOtherThemesStyle) {
+    HeadlessGui gui;
+    std::unique_ptr<App> app = create_app(test_services(), {});
+    gui.frame(*app);
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "back to dark" : "to light");
+        ASSERT_TRUE(gui.click(*app, "theme"));
+        gui.frame(*app);
+        EXPECT_EQ(app->dark, dark);
+        const ImGuiStyle& style = ImGui::GetStyle();
+        const Visuals expected = visuals_for(dark);
+        EXPECT_EQ(ImGui::ColorConvertFloat4ToU32(style.Colors[ImGuiCol_WindowBg]),
+                  expected.window_fill);
+        EXPECT_EQ(ImGui::ColorConvertFloat4ToU32(style.Colors[ImGuiCol_Border]),
+                  expected.window_outline.colour);
+        EXPECT_EQ(ImGui::ColorConvertFloat4ToU32(style.Colors[ImGuiCol_TextLink]),
+                  expected.hyperlink);
+    }
+}
+
 // The shadow layer just below a window in the display order, and what it painted.
 const ImGuiWindow* layer_below(const ImGuiWindow* window) {
     const ImGuiContext& g = *ImGui::GetCurrentContext();
