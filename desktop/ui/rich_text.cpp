@@ -6,6 +6,7 @@
 #include <cfloat>
 
 #include "ui/item_rects.h"
+#include "ui/tooltip.h"
 
 namespace ov::ui {
 namespace {
@@ -154,8 +155,7 @@ RichTextResult rich_text(const std::vector<TextRun>& runs, float wrap_width,
     if (!ImGui::ItemAdd(rect, 0)) return result;
     paint_lines(lines, runs, origin, 0);
     result.hovered = ImGui::IsItemHovered();
-    if (result.hovered && !tooltip.empty())
-        ImGui::SetTooltip("%.*s", static_cast<int>(tooltip.size()), tooltip.data());
+    if (result.hovered && !tooltip.empty()) ui::tooltip(tooltip);
     return result;
 }
 

@@ -49,10 +49,9 @@ std::unique_ptr<App> create_app(WindowServices services, shell::LaunchOptions la
     if (launch.theme == "dark") dark = true;
     if (launch.theme == "light") dark = false;
     app->dark = dark;
-    if (ImGuiContext* context = ImGui::GetCurrentContext()) {
+    if (ImGuiContext* context = ImGui::GetCurrentContext())
         app->fonts = install_window_fonts(*context);
-        apply_theme(dark);
-    }
+    apply_theme(app->themes, dark);
     spawn(*app, [] { warm_up(); });
     if (launch.ask) {
         app->ask_text = std::move(*launch.ask);
@@ -203,7 +202,7 @@ void open_reading(App& app, std::string_view model, std::string_view key) {
 
 void switch_theme(App& app) {
     app.dark = !app.dark;
-    if (ImGui::GetCurrentContext()) apply_theme(app.dark);
+    apply_theme(app.themes, app.dark);
     CapabilityPage* page = app.page();
     if (!page || page->figures.empty() || page->figures_dark == app.dark) return;
     std::vector<shell::FigureImage> copies;

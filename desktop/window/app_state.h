@@ -24,6 +24,7 @@
 #include "shell/search/route_question.h"
 #include "ui/texture.h"
 #include "window/result_channel.h"
+#include "window/theme.h"
 #include "window/window_fonts.h"
 
 namespace ov {
@@ -88,6 +89,7 @@ struct App {
     std::size_t selection = 0;
     std::uint64_t generation = 0;
     bool dark = true;
+    ThemeStyles themes;  // both themes' looks; `dark` says which is in use
     bool focus_search = false;
     bool about_open = false;
     bool scroll_to_top = false;

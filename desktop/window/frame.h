@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "ui/button.h"
 #include "ui/key_presses.h"
 #include "ui/rich_text.h"
 #include "window/app_state.h"
@@ -34,6 +35,7 @@ struct Frame {
     ui::FramePresses presses;
 
     const WindowFonts& fonts() const { return *app.fonts; }
+    const Visuals& visuals() const { return app.themes.current().visuals; }
     ImFont* font(TextStyle style) const { return app.fonts->get(style.family); }
     ui::TextRun run(std::string text, TextStyle style, ImU32 colour = 0,
                     ui::Align align = ui::Align::Bottom) const {
@@ -44,7 +46,7 @@ struct Frame {
         ui::rich_text({run(std::string(text), style, colour)}, ImGui::GetContentRegionAvail().x);
     }
     bool link(std::string_view id, std::string_view text, TextStyle style = kBody) const {
-        return ui::link(id, text, font(style), style.size, palette.accent);
+        return ui::link(id, text, font(style), style.size, visuals().hyperlink);
     }
     bool enter_pressed() const { return presses.count(ui::kKeyEnter) > 0; }
 };
@@ -77,9 +79,20 @@ class ComboScope {
 // A button in the Button style: the style's margins around its text and at least the height of
 // an interactive widget (and `min_size` when larger).
 bool button(const Frame& frame, const char* text, ImVec2 min_size = ImVec2(0, 0),
-            TextStyle style = kButton);
+            TextStyle style = kButton, const ui::ButtonPaint& paint = {});
 // The width such a button takes.
 float button_width(const Frame& frame, const char* text, TextStyle style = kButton);
+// A button of text alone, in its own colour, with no frame in any state.
+bool frameless_button(const Frame& frame, const char* text, TextStyle style, ImU32 colour);
+
+// A one-line text field in the current text style, with `margin` between its frame and its text;
+// true when the text changed in this frame.
+bool text_field(const Frame& frame, const char* id, const char* hint, std::string& text,
+                ImVec2 margin);
+// A combo box (inside a ComboScope) showing `preview`; true while its list is open (then
+// ImGui::EndCombo()). The entries of its list.
+bool begin_combo(const Frame& frame, const char* id, const char* preview);
+bool selectable(const Frame& frame, const char* text, bool selected);
 
 // The panel bodies.
 void top_bar(Frame& frame);

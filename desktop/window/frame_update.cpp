@@ -5,6 +5,7 @@
 #include <cfloat>
 
 #include "shell/names/program_names.h"
+#include "ui/shadows.h"
 #include "window/frame.h"
 #include "window/layout_rules.h"
 
@@ -20,6 +21,8 @@ ImVec4 vec(ImU32 c) {
     return ImGui::ColorConvertU32ToFloat4(c);
 }
 
+// The panel's frame is drawn by Begin; its colours and sizes go back at once, so that the popups
+// and tooltips opened inside the panel keep the theme's own.
 void begin_panel(const char* id, ImU32 fill, ImU32 border, float border_size, ImVec2 padding,
                  ImGuiWindowFlags extra) {
     ImGui::PushStyleColor(ImGuiCol_WindowBg, vec(fill));
@@ -28,12 +31,12 @@ void begin_panel(const char* id, ImU32 fill, ImU32 border, float border_size, Im
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, border_size);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
     ImGui::Begin(id, nullptr, kPanelFlags | extra);
+    ImGui::PopStyleVar(3);
+    ImGui::PopStyleColor(2);
 }
 
 void end_panel() {
     ImGui::End();
-    ImGui::PopStyleVar(3);
-    ImGui::PopStyleColor(2);
 }
 
 // The drag handle on the side panel's inner edge.
@@ -68,6 +71,7 @@ void handle_shortcuts(App& app, ui::FramePresses& presses, bool any_focus) {
 }
 
 void update(App& app, ui::FramePresses presses) {
+    install_theme(app.themes);
     drain_results(app);
     Frame frame{app, palette_for(app.dark), std::move(presses)};
     const bool any_focus = ImGui::GetIO().WantTextInput || ImGui::GetActiveID() != 0;
@@ -129,6 +133,8 @@ void update(App& app, ui::FramePresses presses) {
         ImGui::PopStyleVar();
         app.about_open = open;
     }
+    const Visuals& visuals = frame.visuals();
+    ui::shadow_floating_windows(visuals.window_shadow, visuals.popup_shadow);
 }
 
 }  // namespace ov::window

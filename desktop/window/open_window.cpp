@@ -4,6 +4,7 @@
 #include <backends/imgui_impl_glfw.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <cmath>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "platform/worker_threads.h"
 #include "shell/icon/program_icon.h"
 #include "ui/key_presses.h"
+#include "ui/text_field.h"
 #include "ui/texture.h"
 #include "window/app_state.h"
 #include "window/frame_update.h"
@@ -33,6 +35,9 @@ std::vector<ui::KeyPress> pending_presses;
 // frame later, a key pressed and released between two frames reaches ImGui over two).
 constexpr int kSettleFrames = 5;
 int settle_frames = kSettleFrames;
+// The frame that shows the text cursor turning on or off comes this long after the turn, so that
+// it falls after it.
+constexpr float kPastTheBlink = 0.005f;
 
 void remember_error(int, const char* description) {
     last_error = description ? description : "unknown error";
@@ -115,16 +120,25 @@ void start_imgui(GLFWwindow* window) {
     ImGui_ImplOpenGL3_Init("#version 330");
 }
 
+// Input that ImGui has not taken yet: it takes one press or release of a key or button a frame.
+bool input_waiting() {
+    return !ImGui::GetCurrentContext()->InputEventsQueue.empty();
+}
+
 void wait_for_frame(const App& app) {
     if (textures_waiting(app)) {
         glfwPollEvents();  // one figure's pixels go up each frame
     } else if (settle_frames > 0) {
         glfwPollEvents();
         --settle_frames;
+    } else if (input_waiting()) {
+        glfwPollEvents();
+        settle_frames = kSettleFrames;
     } else if (any_page_busy(app)) {
         glfwWaitEventsTimeout(1.0 / 30.0);  // the spinner turns
-    } else if (ImGui::GetIO().WantTextInput) {
-        glfwWaitEventsTimeout(0.5);  // the text cursor blinks
+    } else if (std::optional<float> blink =
+                   ui::seconds_to_caret_change(app.themes.current().visuals.caret)) {
+        glfwWaitEventsTimeout(*blink + kPastTheBlink);  // the text cursor turns on or off
     } else {
         glfwWaitEvents();
         settle_frames = kSettleFrames;
@@ -143,7 +157,7 @@ void draw_frame(GLFWwindow* window, App& app) {
     int width = 0, height = 0;
     glfwGetFramebufferSize(window, &width, &height);
     glViewport(0, 0, width, height);
-    const ImVec4 clear = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
+    const ImVec4 clear = ImGui::ColorConvertU32ToFloat4(app.themes.current().visuals.panel_fill);
     glClearColor(clear.x, clear.y, clear.z, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     // New glyphs reach the atlas texture here, before the draw lists that use them.

@@ -1,6 +1,5 @@
 // The top row: the program's name (home), the ask box and its button, the theme switch and About.
 #include <imgui_internal.h>
-#include <imgui_stdlib.h>
 
 #include <algorithm>
 
@@ -8,6 +7,7 @@
 #include "shell/names/program_names.h"
 #include "text/unicode_text.h"
 #include "ui/item_rects.h"
+#include "ui/tooltip.h"
 #include "window/frame.h"
 
 namespace ov::window {
@@ -17,19 +17,6 @@ constexpr const char* kAskHint =
     "Ask in words, e.g. A 3 kg object moves at 4 m/s. What is its kinetic energy?";
 constexpr TextStyle kName{Family::Bold, 19.0f};
 constexpr ImVec2 kAskMargin(8, 5);
-
-bool frameless_button(Frame& frame, const char* text, TextStyle style, ImU32 colour) {
-    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0, 0, 0, 0));
-    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0, 0, 0, 0));
-    ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4(0, 0, 0, 0));
-    ImGui::PushStyleColor(ImGuiCol_Text, ImGui::ColorConvertU32ToFloat4(colour));
-    ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 0.0f);
-    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(0, ImGui::GetStyle().FramePadding.y));
-    const bool clicked = button(frame, text, ImVec2(0, 0), style);
-    ImGui::PopStyleVar(2);
-    ImGui::PopStyleColor(4);
-    return clicked;
-}
 
 // The heights of the row's items: the name, the ask box, and the buttons.
 float name_height(const Frame& frame) {
@@ -61,7 +48,7 @@ void theme_and_about(Frame& frame, float row_right, const RowCentre& row) {
     row.next(kInteractHeight);
     if (button(frame, theme_text)) switch_theme(app);
     ui::note_item("theme");
-    if (ImGui::IsItemHovered()) ImGui::SetTooltip("Switch theme");
+    if (ImGui::IsItemHovered()) ui::tooltip("Switch theme");
     ImGui::SameLine();
     row.next(kInteractHeight);
     if (button(frame, "About")) app.about_open = true;
@@ -79,15 +66,13 @@ void top_bar(Frame& frame) {
         app.screen = StartScreen{};
         app.ask_outcome.reset();
     }
-    if (ImGui::IsItemHovered()) ImGui::SetTooltip("Home");
+    if (ImGui::IsItemHovered()) ui::tooltip("Home");
     ImGui::SameLine(0, 10.0f);
 
     const float w = ImGui::GetContentRegionAvail().x;
     row.next(ask_height());
     ImGui::SetNextItemWidth(std::max(w - 190.0f, 160.0f) - 70.0f);
-    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, kAskMargin);
-    ImGui::InputTextWithHint("##ask", kAskHint, &app.ask_text);
-    ImGui::PopStyleVar();
+    text_field(frame, "##ask", kAskHint, app.ask_text, kAskMargin);
     ui::note_item("ask");
     const bool ask_left = ImGui::IsItemDeactivated();
     ImGui::SameLine();

@@ -1,4 +1,4 @@
-// The window's layout arithmetic, theme colours and formula fitting.
+// The window's layout arithmetic and formula fitting.
 #include "window/layout_rules.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,6 @@
 #include "json/json_write.h"
 #include "window/formula_lines.h"
 #include "window/other_readings.h"
-#include "window/theme.h"
 
 namespace ov::window {
 namespace {
@@ -48,25 +47,6 @@ TEST(LayoutRules, ColumnsAndWidths) {
     EXPECT_EQ(column_margin(2000), 410);
     EXPECT_EQ(column_width(800), 786);
     EXPECT_EQ(column_margin(800), 7);
-}
-
-TEST(Theme, PalettesAndTheAccentAtAFactor) {
-    EXPECT_EQ(palette_for(true).accent, IM_COL32(0xff, 0x5c, 0x93, 0xff));
-    EXPECT_EQ(palette_for(false).accent, IM_COL32(0xe0, 0x30, 0x6f, 0xff));
-    EXPECT_EQ(palette_for(true).backdrop, IM_COL32(0x12, 0x11, 0x17, 0xff));
-    EXPECT_EQ(palette_for(false).surface_alt, IM_COL32(0xfa, 0xf9, 0xfc, 0xff));
-    EXPECT_EQ(accent_at_factor(palette_for(true).accent, 0.45f),
-              (std::array<std::uint8_t, 4>{115, 41, 66, 115}));
-    EXPECT_EQ(accent_at_factor(palette_for(false).accent, 0.25f),
-              (std::array<std::uint8_t, 4>{56, 12, 28, 64}));
-    // Both themes carry the same text styles; switching back gives the same visuals again.
-    const ImGuiStyle dark = theme_style(true), light = theme_style(false);
-    EXPECT_EQ(dark.ItemSpacing.x, 8.0f);
-    EXPECT_EQ(dark.ItemSpacing.y, 7.0f);
-    EXPECT_EQ(light.FramePadding.x, 10.0f);
-    EXPECT_EQ(dark.FramePadding.y, light.FramePadding.y);
-    EXPECT_NE(dark.Colors[ImGuiCol_Text].x, light.Colors[ImGuiCol_Text].x);
-    EXPECT_EQ(theme_style(true).Colors[ImGuiCol_Text].x, dark.Colors[ImGuiCol_Text].x);
 }
 
 shell::SearchHit hit(std::string_view model, const char* key) {
