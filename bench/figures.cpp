@@ -30,7 +30,7 @@ namespace {
 // figures.
 void remember(const std::string& request_text) {
     const ov::Model& model = enveng::loaded_model();
-    const ov::Request request = *ov::read_request(request_text).request;
+    const ov::Request request = ov::read_request(request_text).value();
     const std::uint64_t before = ov::work_counter();
     const ov::Answer answer = ov::solve(model, request.key, request.inputs, request.target);
     ov::figures::remember_last_answer(ov::read_json(request_text).value(), answer,

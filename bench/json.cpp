@@ -54,7 +54,7 @@ void BM_JsonRead(benchmark::State& state) {
 }
 BENCHMARK(BM_JsonRead)->Unit(benchmark::kMillisecond);
 
-// The general reader alone, which read_json leaves only the texts its quick road does not read.
+// The general reader alone, which read_json leaves only the texts its fast path does not read.
 void BM_JsonReadGeneralReader(benchmark::State& state) {
     const std::string& text = document();
     for (auto _ : state) {

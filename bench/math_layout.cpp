@@ -43,8 +43,8 @@ std::vector<ov::JsonValue> formulas() {
     return out;
 }
 
-ov::math::WindowlessMathContext& context() {
-    static auto* c = new ov::math::WindowlessMathContext;
+ov::math::WindowlessContext& context() {
+    static auto* c = new ov::math::WindowlessContext;
     return *c;
 }
 
@@ -77,7 +77,7 @@ void BM_PaintFormulas(benchmark::State& state) {
     for (const ov::JsonValue& tree : formulas())
         boxes.push_back(ov::math::layout_node(ctx, tree, {21.0f, 21.0f, true}));
     for (auto _ : state) {
-        ImDrawList& list = context().begin_frame(1320, 860);
+        ImDrawList& list = context().begin_frame();
         ov::math::DrawListPainter painter(list);
         for (const ov::math::MathBox& box : boxes) ov::math::paint_math(painter, {20, 40}, box.items, kInk);
         benchmark::DoNotOptimize(context().end_frame().TotalVtxCount);

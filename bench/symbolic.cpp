@@ -1,5 +1,5 @@
 // The symbolic layer: canonical construction and printing, expansion, differentiation and the
-// expression reader. Off the model's road; these keep its costs visible.
+// expression reader. Off the model's path; these keep its costs visible.
 #include <benchmark/benchmark.h>
 
 #include "sym/calculus.h"

@@ -46,13 +46,20 @@ function(ov_add_test_dirs lib root)
   target_compile_options(${program} PRIVATE ${OV_TEST_FLAGS} -pthread)
   set_target_properties(${program} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
   target_precompile_headers(${program} REUSE_FROM ov-test-main)
+  set(subject_paths)
   foreach(dir ${subjects})
     get_filename_component(folder ${dir} NAME)
     file(RELATIVE_PATH subject ${CMAKE_SOURCE_DIR} ${dir})
+    list(APPEND subject_paths ${subject})
     add_test(NAME ${name}-${folder}-tests COMMAND ${program} --subject=${subject})
     set_tests_properties(${name}-${folder}-tests PROPERTIES
       ENVIRONMENT "OV_SOURCE_DIR=${CMAKE_SOURCE_DIR};OV_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
   endforeach()
+  # Every test of the program is written in one of the subjects, so some CTest test runs it.
+  list(JOIN subject_paths ":" subject_list)
+  add_test(NAME ${name}-subjects COMMAND ${program} --subjects=${subject_list})
+  set_tests_properties(${name}-subjects PROPERTIES
+    ENVIRONMENT "OV_SOURCE_DIR=${CMAKE_SOURCE_DIR};OV_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
 endfunction()
 
 # The main of every test program (GoogleTest and GoogleMock, and the choice of a subject), and

@@ -1,7 +1,9 @@
 // The main of every test program. A library's tests are one program; each folder of them (a
 // subject) is one CTest test that runs the program with --subject=<folder>, the folder's path from
 // the source root, so that only the tests written in files under that folder run. Without
-// --subject the program runs all its tests, as GoogleTest's own main does.
+// --subject the program runs all its tests, as GoogleTest's own main does. With
+// --subjects=<folder>:<folder>... it runs none and fails, naming them, when some test is written
+// in none of those folders, so that no test is left out of every subject.
 #include <fnmatch.h>
 
 #include <cstdio>
@@ -15,22 +17,27 @@
 namespace {
 
 constexpr std::string_view kSubjectFlag = "--subject=";
+constexpr std::string_view kSubjectsFlag = "--subjects=";
 
-// Takes --subject=<folder> out of the arguments; empty when it is not there.
-std::string take_subject(int& argc, char** argv) {
-    std::string subject;
+// Takes the value of flag out of the arguments; empty when it is not there.
+std::string take_flag(std::string_view flag, int& argc, char** argv) {
+    std::string value;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg.starts_with(kSubjectFlag)) {
-            subject = arg.substr(kSubjectFlag.size());
+        if (arg.starts_with(flag)) {
+            value = arg.substr(flag.size());
         } else {
             argv[kept++] = argv[i];
         }
     }
     argc = kept;
     argv[argc] = nullptr;
-    return subject;
+    return value;
+}
+
+bool written_under(const testing::TestInfo& test, const std::string& subject) {
+    return std::string_view(test.file()).find("/" + subject + "/") != std::string_view::npos;
 }
 
 bool matches_any(std::string_view patterns, const std::string& name) {
@@ -58,7 +65,6 @@ bool filter_admits(std::string_view filter, const std::string& name) {
 // Narrows the filter to the tests written under the subject's folder; false when there is none
 // (a misspelt folder must fail, not pass having run nothing).
 bool select_subject(const std::string& subject) {
-    const std::string folder = "/" + subject + "/";
     const std::string given = GTEST_FLAG_GET(filter);
     std::string filter;
     const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
@@ -67,7 +73,7 @@ bool select_subject(const std::string& subject) {
         for (int j = 0; j < suite.total_test_count(); ++j) {
             const testing::TestInfo& test = *suite.GetTestInfo(j);
             const std::string name = std::string(suite.name()) + "." + test.name();
-            if (std::string_view(test.file()).find(folder) == std::string_view::npos) continue;
+            if (!written_under(test, subject)) continue;
             if (!filter_admits(given, name)) continue;
             if (!filter.empty()) filter += ':';
             filter += name;
@@ -78,11 +84,38 @@ bool select_subject(const std::string& subject) {
     return true;
 }
 
+// Counts, and names on the error stream, the tests written in none of the ':'-separated folders.
+int tests_outside(const std::string& subjects) {
+    int outside = 0;
+    const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
+    for (int i = 0; i < unit.total_test_suite_count(); ++i) {
+        const testing::TestSuite& suite = *unit.GetTestSuite(i);
+        for (int j = 0; j < suite.total_test_count(); ++j) {
+            const testing::TestInfo& test = *suite.GetTestInfo(j);
+            bool claimed = false;
+            std::size_t start = 0;
+            while (!claimed && start < subjects.size()) {
+                std::size_t end = subjects.find(':', start);
+                if (end == std::string::npos) end = subjects.size();
+                claimed = written_under(test, subjects.substr(start, end - start));
+                start = end + 1;
+            }
+            if (claimed) continue;
+            std::fprintf(stderr, "%s.%s (%s) is in no subject\n", suite.name(), test.name(),
+                         test.file());
+            ++outside;
+        }
+    }
+    return outside;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string subject = take_subject(argc, argv);
+    const std::string subject = take_flag(kSubjectFlag, argc, argv);
+    const std::string subjects = take_flag(kSubjectsFlag, argc, argv);
     testing::InitGoogleMock(&argc, argv);
+    if (!subjects.empty()) return tests_outside(subjects) == 0 ? 0 : 1;
     if (!subject.empty() && !select_subject(subject)) {
         std::fprintf(stderr, "%s: no test is written under the folder '%s'\n", argv[0],
                      subject.c_str());

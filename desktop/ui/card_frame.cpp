@@ -70,7 +70,7 @@ ImRect end_card() {
     if (card.style.fill & IM_COL32_A_MASK)
         list->AddRectFilled(rect.Min, rect.Max, card.style.fill, card.style.rounding);
     if (card.style.stroke_width > 0 && (card.style.stroke & IM_COL32_A_MASK))
-        list->AddRect(rect.Min, rect.Max, card.style.stroke, card.style.rounding, 0,
+        list->AddRect(rect.Min, rect.Max, card.style.stroke, card.style.rounding,
                       card.style.stroke_width);
     card.splitter->Merge(list);
     ImGui::SetCursorScreenPos(rect.Min);

@@ -1,7 +1,7 @@
 #pragma once
-// A framed card whose height follows its content: ImGui 1.86 child windows need a fixed size, so
-// the content is drawn first on a channel of its own and the frame painted behind it afterwards.
-// Cards nest.
+// A framed card whose height follows its content, drawn as a group of the enclosing window (no
+// child window of its own, so nothing inside clips or scrolls apart): the content is drawn first
+// on a channel of its own and the frame painted behind it afterwards. Cards nest.
 //
 //   ui::begin_card({.fill = surface, .stroke = border, .stroke_width = 1, .margin = {16, 16, 16,
 //   16},

@@ -1,6 +1,6 @@
 #pragma once
 // A row of items that wraps onto the next line when the next item does not fit in the available
-// width (ImGui 1.86 lays items out one per line or side by side, never wrapping by itself).
+// width (ImGui lays items out one per line or side by side, never wrapping by itself).
 //
 //   ui::FlowRow row;
 //   row.next(ui::text_width(a, font, size));  ui::link("a", a, font, size, accent);

@@ -1,7 +1,7 @@
 #pragma once
 // The key presses of one frame, kept apart from ImGui's own key state so that the window can take
-// a chord (Ctrl+K, Ctrl+Enter) out before any widget sees it. ImGui 1.86 has no event queue of
-// its own: a key that goes down and up between two frames would otherwise be lost.
+// a chord (Ctrl+K, Ctrl+Enter) out before any widget sees it: once ImGui has an event, every
+// widget of the frame may act on it. Repeats of a held key are counted as presses too.
 //
 //   FramePresses presses = queue.take_frame();
 //   if (presses.take(kKeyK, Chord::Ctrl) > 0) focus_search = true;

@@ -6,6 +6,7 @@
 #include <cfloat>
 
 #include "ui/item_rects.h"
+#include "ui/tooltip.h"
 
 namespace ov::ui {
 namespace {
@@ -94,6 +95,23 @@ ImVec2 size_of_lines(const std::vector<Line>& lines) {
     return size;
 }
 
+// The slant of italics: ImGui has no synthetic italic, so the glyphs' corners move right by a
+// quarter of their height above the baseline.
+constexpr float kItalicSlant = 0.25f;
+
+void slant_since(ImDrawList& list, int first_vertex, float baseline) {
+    for (int i = first_vertex; i < list.VtxBuffer.Size; ++i) {
+        ImDrawVert& v = list.VtxBuffer[i];
+        v.pos.x += (baseline - v.pos.y) * kItalicSlant;
+    }
+}
+
+// Where ImGui puts the glyphs' baseline below the top of a line of this font at this size.
+float baseline_of(ImFont* font, float size) {
+    const ImFontBaked* baked = font->GetFontBaked(size);
+    return baked->Ascent * size / baked->Size;
+}
+
 // Paints laid-out lines from `origin`; with an underline colour, each line is underlined.
 void paint_lines(const std::vector<Line>& lines, const std::vector<TextRun>& runs, ImVec2 origin,
                  ImU32 underline) {
@@ -107,9 +125,12 @@ void paint_lines(const std::vector<Line>& lines, const std::vector<TextRun>& run
             float dy = 0;
             if (run.align == Align::Bottom) dy = line.height - s;
             if (run.align == Align::Centre) dy = (line.height - s) * 0.5f;
-            list->AddText(font_of(run), s, ImVec2(origin.x + piece.x, y + dy),
-                          run.colour ? run.colour : default_colour, piece.text.data(),
-                          piece.text.data() + piece.text.size());
+            const int first_vertex = list->VtxBuffer.Size;
+            const ImVec2 at(origin.x + piece.x, y + dy);
+            list->AddText(font_of(run), s, at, run.colour ? run.colour : default_colour,
+                          piece.text.data(), piece.text.data() + piece.text.size());
+            if (run.italics)
+                slant_since(*list, first_vertex, IM_TRUNC(at.y) + baseline_of(font_of(run), s));
         }
         y += line.height;
         if (underline)
@@ -134,14 +155,8 @@ RichTextResult rich_text(const std::vector<TextRun>& runs, float wrap_width,
     if (!ImGui::ItemAdd(rect, 0)) return result;
     paint_lines(lines, runs, origin, 0);
     result.hovered = ImGui::IsItemHovered();
-    if (result.hovered && !tooltip.empty())
-        ImGui::SetTooltip("%.*s", static_cast<int>(tooltip.size()), tooltip.data());
+    if (result.hovered && !tooltip.empty()) ui::tooltip(tooltip);
     return result;
-}
-
-void label(std::string_view text, ImFont* font, float size, ImU32 colour) {
-    rich_text({{std::string(text), font, size, colour, Align::Bottom}},
-              ImGui::GetContentRegionAvail().x);
 }
 
 float text_width(std::string_view text, ImFont* font, float size) {

@@ -1,7 +1,7 @@
 #pragma once
-// Labels made of styled runs: each run has its own font, size, colour and vertical alignment, and
-// the runs wrap together as one text at word boundaries. ImGui 1.86 draws one font per text item
-// and nothing finer, so the runs are laid out here and painted on the window's draw list.
+// Labels made of styled runs: each run has its own font, size, colour, vertical alignment and
+// slant, and the runs wrap together as one text at word boundaries. ImGui draws one font per text
+// item and nothing finer, so the runs are laid out here and painted on the window's draw list.
 //
 //   ui::rich_text({{"C", mono, 17, accent, Align::Bottom}, {" = ", mono, 17, muted, Align::Bottom},
 //                  {"4.54e-08", bold, 19, ink, Align::Bottom}}, wrap_width);
@@ -21,6 +21,7 @@ struct TextRun {
     float size = 0;          // 0: the current font size
     ImU32 colour = 0;        // 0: the style's text colour
     Align align = Align::Bottom;
+    bool italics = false;  // slanted by a quarter of the height above the baseline
 };
 
 struct RichTextResult {
@@ -34,9 +35,6 @@ RichTextResult rich_text(const std::vector<TextRun>& runs, float wrap_width,
                          std::string_view tooltip = {});
 // The size the runs take, without drawing.
 ImVec2 measure_rich_text(const std::vector<TextRun>& runs, float wrap_width);
-
-// One run wrapped at the available width.
-void label(std::string_view text, ImFont* font, float size, ImU32 colour);
 
 // Clickable text, underlined while hovered. Returns true on the frame it is clicked.
 bool link(std::string_view id, std::string_view text, ImFont* font, float size, ImU32 colour);

@@ -6,8 +6,7 @@
 
 namespace ov::ui {
 
-void spinner(ImU32 colour) {
-    const float height = ImGui::GetFrameHeight();
+void spinner(ImU32 colour, float height) {
     const ImVec2 origin = ImGui::GetCursorScreenPos();
     const ImRect rect(origin, ImVec2(origin.x + height, origin.y + height));
     ImGui::ItemSize(rect.GetSize());
@@ -17,7 +16,7 @@ void spinner(ImU32 colour) {
     const float start = static_cast<float>(ImGui::GetTime()) * 6.0f;
     ImDrawList* list = ImGui::GetWindowDrawList();
     list->PathArcTo(centre, radius, start, start + IM_PI * 1.5f, 24);
-    list->PathStroke(colour, 0, 2.5f);
+    list->PathStroke(colour, 2.5f);
 }
 
 }  // namespace ov::ui

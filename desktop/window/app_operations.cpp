@@ -13,7 +13,7 @@
 namespace ov::window {
 namespace {
 
-std::string title_of(std::string_view key, const shell::CapData* data) {
+std::string title_of(std::string_view key, const CapData* data) {
     if (data) return data->name;
     std::string title(key);
     std::replace(title.begin(), title.end(), '_', ' ');
@@ -21,10 +21,10 @@ std::string title_of(std::string_view key, const shell::CapData* data) {
 }
 
 std::string topic_of(std::string_view model, std::string_view key) {
-    const shell::IndexModel* entry = shell::index_entry(model);
+    const IndexModel* entry = shell::index_entry(model);
     if (!entry) return {};
-    for (const shell::IndexTopic& topic : entry->topics)
-        for (const shell::CapabilityTriple& cap : topic.caps)
+    for (const IndexTopic& topic : entry->topics)
+        for (const CapabilityTriple& cap : topic.caps)
             if (cap.key == key) return topic.name;
     return {};
 }
@@ -49,11 +49,9 @@ std::unique_ptr<App> create_app(WindowServices services, shell::LaunchOptions la
     if (launch.theme == "dark") dark = true;
     if (launch.theme == "light") dark = false;
     app->dark = dark;
-    if (ImGui::GetCurrentContext()) {
-        app->fonts = app->services.fonts ? app->services.fonts
-                                         : &install_window_fonts(*ImGui::GetIO().Fonts);
-        apply_theme(dark);
-    }
+    if (ImGuiContext* context = ImGui::GetCurrentContext())
+        app->fonts = install_window_fonts(*context);
+    apply_theme(app->themes, dark);
     spawn(*app, [] { warm_up(); });
     if (launch.ask) {
         app->ask_text = std::move(*launch.ask);
@@ -80,7 +78,7 @@ bool open_capability(App& app, std::string_view model, std::string_view key, boo
     std::optional<shell::CapabilityForm> form = shell::build_form(key);
     if (!form) return false;
     const shell::ModelEntry& entry = shell::model_entry();
-    const shell::CapData* data = nullptr;
+    const CapData* data = nullptr;
     if (auto found = shell::find_model_entry(entry.id))
         data = shell::find_cap_data(shell::model_doc(found->position), key);
     CapabilityPage page;
@@ -161,23 +159,23 @@ void open_reading(App& app, std::string_view model, std::string_view key) {
         return nullptr;
     };
 
+    // A rival that shares no value with the question computes its worked example unchanged. The
+    // question's own capability always takes the question's values, and a value the question did
+    // not state is left blank rather than kept from the worked example.
     const bool any_match = std::any_of(
         form.rows.begin(), form.rows.end(),
         [&](const shell::InputRow& row) { return !is_target(row) && input_for(row) != nullptr; });
-    if (form.rows.empty() || reading.inputs.empty() || !any_match) {
-        if (!own) {
-            start_compute(app);
-            return;
-        }
-    } else {
-        for (shell::InputRow& row : form.rows) {
-            if (is_target(row)) continue;
-            if (const shell::ReadInput* input = input_for(row)) {
-                row.value_text = input->value;
-                if (!row.unit_hint.empty() && row.unit_hint != "1") row.unit_text = input->unit;
-            } else {
-                row.value_text.clear();
-            }
+    if (!own && (form.rows.empty() || reading.inputs.empty() || !any_match)) {
+        start_compute(app);
+        return;
+    }
+    for (shell::InputRow& row : form.rows) {
+        if (is_target(row)) continue;
+        if (const shell::ReadInput* input = input_for(row)) {
+            row.value_text = input->value;
+            if (!row.unit_hint.empty() && row.unit_hint != "1") row.unit_text = input->unit;
+        } else {
+            row.value_text.clear();
         }
     }
 
@@ -204,7 +202,7 @@ void open_reading(App& app, std::string_view model, std::string_view key) {
 
 void switch_theme(App& app) {
     app.dark = !app.dark;
-    if (ImGui::GetCurrentContext()) apply_theme(app.dark);
+    apply_theme(app.themes, app.dark);
     CapabilityPage* page = app.page();
     if (!page || page->figures.empty() || page->figures_dark == app.dark) return;
     std::vector<shell::FigureImage> copies;

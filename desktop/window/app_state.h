@@ -24,30 +24,31 @@
 #include "shell/search/route_question.h"
 #include "ui/texture.h"
 #include "window/result_channel.h"
+#include "window/theme.h"
+#include "window/window_fonts.h"
 
-namespace ov::shell {
+namespace ov {
 struct CapData;
+}  // namespace ov
+namespace ov::shell {
 struct ModelEntry;
 }  // namespace ov::shell
 
 namespace ov::window {
 
-struct WindowFonts;
-
 inline constexpr std::string_view kModelId = "environmental_engineering";
 
 // What the window's shell provides: the repaint request (callable from any thread), the thread
-// spawner (null: 64 MiB detached threads), the texture maker, the toolkit's own theme, and the
-// fonts when the shell built the atlas itself (null: create_app installs them).
+// spawner (null: 64 MiB detached threads), the texture maker and the toolkit's own theme.
 struct WindowServices {
     std::function<void()> repaint;
     shell::ThreadSpawner spawn = nullptr;
     ui::TextureFactory* textures = nullptr;
     bool toolkit_dark = true;
-    const WindowFonts* fonts = nullptr;
 };
 
-// A figure as a page shows it: the figure and, when it has pixels, their texture.
+// A figure as a page shows it: the figure's texts and SVG and, when it has pixels, their texture,
+// which holds the pixels themselves.
 struct PageFigure {
     shell::FigureImage figure;
     std::unique_ptr<ui::Texture> texture;
@@ -61,7 +62,7 @@ struct CapabilityPage {
     std::vector<PageFigure> figures;
     std::optional<shell::ComputeOutcome> outcome;
     const shell::ModelEntry* model = nullptr;
-    const shell::CapData* cap_data = nullptr;
+    const CapData* cap_data = nullptr;
     bool figures_dark = false;
     bool busy = false;
     std::uint64_t serial = 0;
@@ -88,6 +89,7 @@ struct App {
     std::size_t selection = 0;
     std::uint64_t generation = 0;
     bool dark = true;
+    ThemeStyles themes;  // both themes' looks; `dark` says which is in use
     bool focus_search = false;
     bool about_open = false;
     bool scroll_to_top = false;
@@ -95,7 +97,7 @@ struct App {
     std::uint64_t last_page_serial = 0;
     float side_width = 330.0f;
     WindowServices services;
-    const WindowFonts* fonts = nullptr;  // null without an ImGui context (state tests)
+    std::optional<WindowFonts> fonts;  // none without an ImGui context (state tests)
 
     CapabilityPage* page() { return std::get_if<CapabilityPage>(&screen); }
 };
@@ -122,6 +124,9 @@ void drain_results(App& app);
 
 // The worker bodies.
 void warm_up();
+// Builds what the first page needs (the model, and the catalogue document its pages describe
+// capabilities with) while the window system opens the window.
+void preload_first_page();
 std::vector<shell::FigureImage> rerender_figures(std::vector<shell::FigureImage> figures,
                                                  bool dark);
 

@@ -100,11 +100,11 @@ void reading_card(Frame& frame, const CapabilityPage& page, Choice& chosen) {
 
 void header_card(Frame& frame, const CapabilityPage& page) {
     card_begin(frame);
-    const shell::IndexModel* entry = shell::index_entry(page.model->id);
+    const IndexModel* entry = shell::index_entry(page.model->id);
     const std::string display = entry ? entry->display : std::string(page.model->id);
     frame.text(display + " \xc2\xb7 " + page.topic, {Family::Bold, 11.5f}, frame.palette.muted);
     frame.text(page.title, {Family::Bold, 24.0f});
-    if (const shell::CapData* data = page.cap_data) {
+    if (const CapData* data = page.cap_data) {
         if (data->math || !data->eq.empty()) {
             space(4);
             ui::begin_card({.fill = frame.palette.surface_alt,
@@ -125,7 +125,7 @@ void header_card(Frame& frame, const CapabilityPage& page) {
             for (std::size_t i = 0; i < data->conditions.size(); ++i) {
                 const JsonValue* tree = nullptr;
                 if (i < data->cond_math.size() && data->cond_math[i] &&
-                    !check_math_tree(*data->cond_math[i]))
+                    check_math_tree(*data->cond_math[i]).ok())
                     tree = &*data->cond_math[i];
                 typeset_condition(frame, data->conditions[i], tree);
             }
@@ -147,7 +147,11 @@ void figure_card(Frame& frame, const PageFigure& shown) {
         const float available = ImGui::GetContentRegionAvail().x;
         const float w = std::min(available, 0.5f * tw * 1.6f);
         ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::max((available - w) * 0.5f, 0.0f));
-        ImGui::Image(shown.texture->id(), ImVec2(w, w * th / tw));
+        // A texture whose pixels wait for their upload keeps its place for a frame or two.
+        if (shown.texture->ready())
+            ImGui::Image(ImTextureRef(shown.texture->id()), ImVec2(w, w * th / tw));
+        else
+            ImGui::Dummy(ImVec2(w, w * th / tw));
     } else {
         frame.text("This figure could not be drawn.", kBody, frame.palette.red);
     }

@@ -30,9 +30,13 @@ std::vector<PageFigure> figure_textures(ui::TextureFactory* factory,
     shown.reserve(figures.size());
     for (shell::FigureImage& figure : figures) {
         PageFigure entry;
-        if (figure.image && factory)
-            entry.texture = factory->make("fig-" + figure.slug, figure.image->rgba.data(),
-                                          figure.image->width, figure.image->height);
+        if (figure.image && factory) {
+            // The texture takes the pixels over: once they are in graphics memory nothing keeps
+            // a second copy (a theme switch draws the figure again from its SVG text).
+            const shell::FigurePixels& pixels = *figure.image;
+            entry.texture = factory->make("fig-" + figure.slug, std::move(figure.image),
+                                          pixels.rgba.data(), pixels.width, pixels.height);
+        }
         entry.figure = std::move(figure);
         shown.push_back(std::move(entry));
     }

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
+#include "catalogue/catalogue_records.h"
 #include "catalogue/math_tree.h"
 #include "json/json_write.h"
 #include "math/math_layout.h"
 #include "math/paint_math.h"
 #include "math_imgui/draw_list_painter.h"
-#include "shell/catalogue/catalogue_records.h"
 #include "window/formula_lines.h"
 #include "window/frame.h"
 
@@ -40,11 +40,11 @@ void paint_box(const math::MathBox& box, float max_width, float pad, ImU32 colou
 
 }  // namespace
 
-void draw_math_tree(Frame& frame, const shell::CapData& data) {
+void draw_math_tree(Frame& frame, const CapData& data) {
     const float available = ImGui::GetContentRegionAvail().x;
     const WindowFonts& fonts = frame.fonts();
     const math::Rgba ink = rgba_of(frame.palette.ink);
-    if (data.math && fonts.measurer && !check_math_tree(*data.math)) {
+    if (data.math && fonts.measurer && check_math_tree(*data.math).ok()) {
         const math::MathContext ctx{*fonts.measurer, ink, ink};
         auto measure = [&](const JsonValue& tree, float size) {
             return math::layout_node(ctx, tree, {size, size, true}).width;
@@ -56,7 +56,7 @@ void draw_math_tree(Frame& frame, const shell::CapData& data) {
         return;
     }
     std::vector<ui::TextRun> runs;
-    for (const shell::EqRun& eq : data.eq) {
+    for (const EqRun& eq : data.eq) {
         if (eq.style == 1)
             runs.push_back(frame.run(eq.text, {Family::Proportional, 13.2f}, frame.palette.ink,
                                      ui::Align::Top));

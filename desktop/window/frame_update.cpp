@@ -5,6 +5,7 @@
 #include <cfloat>
 
 #include "shell/names/program_names.h"
+#include "ui/shadows.h"
 #include "window/frame.h"
 #include "window/layout_rules.h"
 
@@ -20,6 +21,8 @@ ImVec4 vec(ImU32 c) {
     return ImGui::ColorConvertU32ToFloat4(c);
 }
 
+// The panel's frame is drawn by Begin; its colours and sizes go back at once, so that the popups
+// and tooltips opened inside the panel keep the theme's own.
 void begin_panel(const char* id, ImU32 fill, ImU32 border, float border_size, ImVec2 padding,
                  ImGuiWindowFlags extra) {
     ImGui::PushStyleColor(ImGuiCol_WindowBg, vec(fill));
@@ -28,12 +31,12 @@ void begin_panel(const char* id, ImU32 fill, ImU32 border, float border_size, Im
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, border_size);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
     ImGui::Begin(id, nullptr, kPanelFlags | extra);
+    ImGui::PopStyleVar(3);
+    ImGui::PopStyleColor(2);
 }
 
 void end_panel() {
     ImGui::End();
-    ImGui::PopStyleVar(3);
-    ImGui::PopStyleColor(2);
 }
 
 // The drag handle on the side panel's inner edge.
@@ -68,6 +71,7 @@ void handle_shortcuts(App& app, ui::FramePresses& presses, bool any_focus) {
 }
 
 void update(App& app, ui::FramePresses presses) {
+    install_theme(app.themes);
     drain_results(app);
     Frame frame{app, palette_for(app.dark), std::move(presses)};
     const bool any_focus = ImGui::GetIO().WantTextInput || ImGui::GetActiveID() != 0;
@@ -76,12 +80,15 @@ void update(App& app, ui::FramePresses presses) {
     const ImGuiViewport* viewport = ImGui::GetMainViewport();
     const ImVec2 origin = viewport->Pos, size = viewport->Size;
 
+    // The top panel's height is its one row's: known before it is drawn, so that the panels
+    // below sit in place from the very first frame.
+    constexpr ImVec2 kTopMargin(14, 9);
+    const float top_height = top_bar_row_height(frame) + 2.0f * kTopMargin.y;
     ImGui::SetNextWindowPos(origin);
-    ImGui::SetNextWindowSizeConstraints(ImVec2(size.x, 0), ImVec2(size.x, FLT_MAX));
-    begin_panel("##top", frame.palette.bar, frame.palette.border, 1.0f, ImVec2(14, 9),
-                ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoScrollbar);
+    ImGui::SetNextWindowSize(ImVec2(size.x, top_height));
+    begin_panel("##top", frame.palette.bar, frame.palette.border, 1.0f, kTopMargin,
+                ImGuiWindowFlags_NoScrollbar);
     top_bar(frame);
-    const float top_height = ImGui::GetWindowHeight();
     end_panel();
 
     const float body_height = std::max(size.y - top_height, 0.0f);
@@ -105,17 +112,29 @@ void update(App& app, ui::FramePresses presses) {
         bool open = true;
         const std::string title = "About " + shell::window_title() + "###about";
         ImGui::SetNextWindowPos(viewport->GetCenter(), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
-        ImGui::SetNextWindowSizeConstraints(ImVec2(420, 0), ImVec2(420, FLT_MAX));
         ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(16, 14));
-        ImGui::Begin(title.c_str(), &open,
-                     ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize |
-                         ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-                         ImGuiWindowFlags_AlwaysAutoResize);
+        {
+            // The title bar in the Heading style, the body in its own styles. The window is 420
+            // wide, or as wide as its title and close button.
+            const StyleScope heading(frame, kHeading);
+            const ImGuiStyle& style = ImGui::GetStyle();
+            const float title_width = ImGui::CalcTextSize(title.c_str(), nullptr, true).x +
+                                      2.0f * style.FramePadding.x + style.ItemInnerSpacing.x +
+                                      ImGui::GetFontSize();
+            const float width = std::max(420.0f, title_width);
+            ImGui::SetNextWindowSizeConstraints(ImVec2(width, 0), ImVec2(width, FLT_MAX));
+            ImGui::Begin(title.c_str(), &open,
+                         ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize |
+                             ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                             ImGuiWindowFlags_AlwaysAutoResize);
+        }
         about_window(frame);
         ImGui::End();
         ImGui::PopStyleVar();
         app.about_open = open;
     }
+    const Visuals& visuals = frame.visuals();
+    ui::shadow_floating_windows(visuals.window_shadow, visuals.popup_shadow);
 }
 
 }  // namespace ov::window

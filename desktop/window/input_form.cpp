@@ -2,11 +2,11 @@
 // in up to three columns, and the Compute and Reset buttons. It edits the page's form in place and
 // hands the user's requests back to the page.
 #include <imgui_internal.h>
-#include <imgui_stdlib.h>
 
 #include "ui/flow_row.h"
 #include "ui/item_rects.h"
 #include "ui/spinner.h"
+#include "ui/tooltip.h"
 #include "window/frame.h"
 #include "window/layout_rules.h"
 
@@ -16,6 +16,11 @@ namespace {
 constexpr const char* kChoose = "\xe2\x80\x94 choose \xe2\x80\x94";
 constexpr const char* kDefault = "\xe2\x80\x94 default \xe2\x80\x94";
 constexpr const char* kDash = " \xe2\x80\x94 ";
+constexpr ImVec2 kFieldMargin(6, 4);
+// Compute keeps its colours in both themes and every state; its outline and growth follow the
+// state.
+constexpr ui::ButtonPaint kComputePaint{.fill = IM_COL32(0xe0, 0x30, 0x6f, 0xff),
+                                        .text = IM_COL32(0xff, 0xff, 0xff, 0xff)};
 
 void space(float height) {
     ImGui::Dummy(ImVec2(0, std::max(height - ImGui::GetStyle().ItemSpacing.y, 0.0f)));
@@ -25,12 +30,13 @@ bool is_target(const shell::CapabilityForm& form, const shell::InputRow& row) {
     return form.target && row.symbol == *form.target;
 }
 
-void choice_popup(shell::InputRow& row, const std::vector<std::string>& choices) {
-    if (!row.required && ImGui::Selectable(kDefault, row.value_text.empty()) &&
+void choice_popup(const Frame& frame, shell::InputRow& row,
+                  const std::vector<std::string>& choices) {
+    if (!row.required && selectable(frame, kDefault, row.value_text.empty()) &&
         !row.value_text.empty())
         row.value_text.clear();
     for (const std::string& choice : choices)
-        if (ImGui::Selectable(choice.c_str(), row.value_text == choice) && row.value_text != choice)
+        if (selectable(frame, choice.c_str(), row.value_text == choice) && row.value_text != choice)
             row.value_text = choice;
 }
 
@@ -47,8 +53,9 @@ void field_editors(Frame& frame, shell::InputRow& row, std::size_t position,
                                   : row.required          ? kChoose
                                                           : kDefault;
         ImGui::SetNextItemWidth(value_width);
-        if (ImGui::BeginCombo("##value", shown.c_str())) {
-            choice_popup(row, choices);
+        const ComboScope combo(frame);
+        if (begin_combo(frame, "##value", shown.c_str())) {
+            choice_popup(frame, row, choices);
             ImGui::EndCombo();
         }
     } else {
@@ -58,24 +65,22 @@ void field_editors(Frame& frame, shell::InputRow& row, std::size_t position,
                                                         : "";
         if (focus && *focus == row.symbol) ImGui::SetKeyboardFocusHere();
         ImGui::SetNextItemWidth(value_width);
-        ImGui::PushFont(frame.font(kMonospace));
-        ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(6, 4));
-        ImGui::InputTextWithHint("##value", hint, &row.value_text);
-        ImGui::PopStyleVar();
-        ImGui::PopFont();
+        {
+            const StyleScope mono(frame, kMonospace);
+            text_field(frame, "##value", hint, row.value_text, kFieldMargin);
+        }
         ui::note_item("value:" + row.symbol);
         if (ImGui::IsItemDeactivated() && frame.enter_pressed()) requests.compute = true;
     }
     if (u > 0) {
         ImGui::SameLine();
         ImGui::SetNextItemWidth(u - 12.0f);
-        ImGui::PushFont(frame.font(kMonospace));
-        ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(6, 4));
-        ImGui::InputText("##unit", &row.unit_text);
-        ImGui::PopStyleVar();
-        ImGui::PopFont();
+        {
+            const StyleScope mono(frame, kMonospace);
+            text_field(frame, "##unit", nullptr, row.unit_text, kFieldMargin);
+        }
         if (ImGui::IsItemHovered())
-            ImGui::SetTooltip("Unit (any unit of the same kind, e.g. %s)", row.unit_hint.c_str());
+            ui::tooltip("Unit (any unit of the same kind, e.g. " + row.unit_hint + ")");
         if (ImGui::IsItemDeactivated() && frame.enter_pressed()) requests.compute = true;
     }
     ImGui::PopID();
@@ -93,10 +98,11 @@ void target_picker(Frame& frame, CapabilityPage& page) {
     shell::CapabilityForm& form = page.form;
     ui::FlowRow row;
     row.next(60);
-    ImGui::AlignTextToFramePadding();
-    ImGui::PushFont(frame.font(kBodyBold));
-    ImGui::TextUnformatted("Find");
-    ImGui::PopFont();
+    {
+        const StyleScope bold(frame, kBodyBold);
+        ImGui::AlignTextToFramePadding();
+        ImGui::TextUnformatted("Find");
+    }
     std::string shown;
     if (form.target) {
         shown = *form.target;
@@ -106,10 +112,11 @@ void target_picker(Frame& frame, CapabilityPage& page) {
     const float width = std::min(ImGui::GetContentRegionAvail().x - 8.0f, 460.0f);
     row.next(width);
     ImGui::SetNextItemWidth(width);
-    if (ImGui::BeginCombo(("##find" + page.key).c_str(), shown.c_str())) {
+    const ComboScope combo(frame);
+    if (begin_combo(frame, ("##find" + page.key).c_str(), shown.c_str())) {
         for (const shell::InputRow& r : form.rows) {
             const bool selected = form.target && *form.target == r.symbol;
-            if (ImGui::Selectable((r.symbol + kDash + r.label).c_str(), selected) && !selected)
+            if (selectable(frame, (r.symbol + kDash + r.label).c_str(), selected) && !selected)
                 form.target = r.symbol;
         }
         ImGui::EndCombo();
@@ -118,37 +125,25 @@ void target_picker(Frame& frame, CapabilityPage& page) {
 
 void form_buttons(Frame& frame, const CapabilityPage& page, FormRequests& requests) {
     ImGui::BeginDisabled(page.busy);
-    ImGui::PushFont(frame.font(kBodyBold));
-    ImGui::PushStyleColor(ImGuiCol_Button,
-                          ImGui::ColorConvertU32ToFloat4(IM_COL32(0xe0, 0x30, 0x6f, 0xff)));
-    ImGui::PushStyleColor(ImGuiCol_ButtonHovered,
-                          ImGui::ColorConvertU32ToFloat4(IM_COL32(0xea, 0x4a, 0x84, 0xff)));
-    ImGui::PushStyleColor(ImGuiCol_ButtonActive,
-                          ImGui::ColorConvertU32ToFloat4(IM_COL32(0xc8, 0x24, 0x5e, 0xff)));
-    ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(1, 1, 1, 1));
-    const float compute_w = std::max(110.0f, ImGui::CalcTextSize("Compute").x + 20.0f);
-    if (ImGui::Button("Compute", ImVec2(compute_w, 30))) requests.compute = true;
-    ImGui::PopStyleColor(4);
-    ImGui::PopFont();
+    if (button(frame, "Compute", ImVec2(110, 30), kButtonBold, kComputePaint))
+        requests.compute = true;
     ui::note_item("compute");
-    if (!page.busy && ImGui::IsItemHovered()) ImGui::SetTooltip("Enter");
+    if (!page.busy && ImGui::IsItemHovered()) ui::tooltip("Enter");
     ImGui::EndDisabled();
     ImGui::SameLine();
-    if (ImGui::Button("Reset", ImVec2(std::max(80.0f, ImGui::CalcTextSize("Reset").x + 20.0f), 30)))
-        requests.reset = true;
+    if (button(frame, "Reset", ImVec2(80, 30))) requests.reset = true;
     ui::note_item("reset");
-    if (ImGui::IsItemHovered()) ImGui::SetTooltip("Back to the worked example");
+    if (ImGui::IsItemHovered()) ui::tooltip("Back to the worked example");
     if (page.busy) {
         ImGui::SameLine();
-        ui::spinner(frame.palette.accent);
+        ui::spinner(frame.palette.accent, kInteractHeight);
     }
     ImGui::SameLine();
+    const StyleScope small(frame, kSmall);
     ImGui::AlignTextToFramePadding();
-    ImGui::PushFont(frame.font(kSmall));
     ImGui::PushStyleColor(ImGuiCol_Text, ImGui::ColorConvertU32ToFloat4(frame.palette.muted));
     ImGui::TextUnformatted("Runs on this computer, offline.");
     ImGui::PopStyleColor();
-    ImGui::PopFont();
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "window/layout_rules.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace ov::window {
@@ -11,14 +10,6 @@ std::size_t columns(float width, float per_column) {
     const float n = std::floor(width / per_column);
     if (!(n >= 1.0f)) return 1;
     return n >= 3.0f ? 3 : static_cast<std::size_t>(n);
-}
-
-std::string fixed(double value, int decimals) {
-    char buffer[64];
-    auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    if (error != std::errc()) return "?";
-    return std::string(buffer, end);
 }
 
 }  // namespace
@@ -54,41 +45,6 @@ float column_width(float available) {
 float column_margin(float available) {
     const float margin = std::max((available - column_width(available)) * 0.5f, 0.0f);
     return std::round(margin * 32.0f) / 32.0f;
-}
-
-std::string elapsed_text(double ms) {
-    if (ms < 1.0) return fixed(ms, 2) + " ms";
-    if (ms < 100.0) return fixed(ms, 1) + " ms";
-    return fixed(ms, 0) + " ms";
-}
-
-std::string_view outcome_heading(std::string_view code) {
-    struct Heading {
-        std::string_view code, text;
-    };
-    static constexpr Heading kHeadings[] = {
-        {"SOLVED", "Answer"},
-        {"NO_SOLUTION", "No admissible answer"},
-        {"UNRECOGNIZED_FORMAT", "Not understood"},
-        {"AMBIGUOUS", "More than one reading"},
-        {"OUT_OF_SCOPE", "Outside this model"},
-        {"MISSING_INPUT", "A value is missing"},
-        {"INVALID_INPUT", "An input cannot be used"},
-    };
-    for (const Heading& h : kHeadings)
-        if (h.code == code) return h.text;
-    return "Not computed";
-}
-
-std::string cut_display(std::string_view display) {
-    std::size_t characters = 0, i = 0;
-    while (i < display.size()) {
-        if (characters == 1500) return std::string(display.substr(0, i)) + " …";
-        const unsigned char lead = static_cast<unsigned char>(display[i]);
-        i += lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        ++characters;
-    }
-    return std::string(display);
 }
 
 }  // namespace ov::window

@@ -1,8 +1,7 @@
 #pragma once
-// The window's layout arithmetic and fixed wordings, apart from any drawing so that tests can
+// The window's layout arithmetic: columns and widths, apart from any drawing so that tests can
 // check them.
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 namespace ov::window {
@@ -22,12 +21,5 @@ float clamp_side_width(float wanted, float available);
 // The central column: its width and the margin before it.
 float column_width(float available);
 float column_margin(float available);
-
-// "0.46 ms", "12.3 ms", "251 ms".
-std::string elapsed_text(double ms);
-// The outcome block's heading of an outcome code.
-std::string_view outcome_heading(std::string_view code);
-// A display text cut after 1,500 characters, with " …".
-std::string cut_display(std::string_view display);
 
 }  // namespace ov::window

@@ -10,7 +10,7 @@
 namespace ov::window {
 namespace {
 
-void overview_header(Frame& frame, const shell::IndexModel& entry) {
+void overview_header(Frame& frame, const IndexModel& entry) {
     frame.text(entry.field, {Family::Bold, 11.5f}, frame.palette.muted);
     frame.text(entry.display, {Family::Bold, 26.0f});
     frame.text(entry.summary, kBody, frame.palette.muted);
@@ -20,7 +20,7 @@ void overview_header(Frame& frame, const shell::IndexModel& entry) {
                kSmall, frame.palette.accent);
 }
 
-void topic_card(Frame& frame, const shell::IndexTopic& topic, std::optional<std::string>& chosen) {
+void topic_card(Frame& frame, const IndexTopic& topic, std::optional<std::string>& chosen) {
     ui::begin_card({.fill = frame.palette.surface,
                     .stroke = frame.palette.border,
                     .stroke_width = 1,
@@ -28,7 +28,7 @@ void topic_card(Frame& frame, const shell::IndexTopic& topic, std::optional<std:
                     .rounding = 10});
     frame.text(topic.name, {Family::Bold, 15.0f});
     ImGui::Dummy(ImVec2(0, 2.0f - ImGui::GetStyle().ItemSpacing.y));
-    for (const shell::CapabilityTriple& cap : topic.caps)
+    for (const CapabilityTriple& cap : topic.caps)
         if (frame.link("overview:" + cap.key, cap.title)) chosen = cap.key;
     ui::end_card();
 }
@@ -36,7 +36,7 @@ void topic_card(Frame& frame, const shell::IndexTopic& topic, std::optional<std:
 }  // namespace
 
 void model_overview(Frame& frame, std::string_view model) {
-    const shell::IndexModel* entry = shell::index_entry(model);
+    const IndexModel* entry = shell::index_entry(model);
     if (!entry) return;
     ui::begin_card({.fill = frame.palette.surface,
                     .stroke = frame.palette.border,

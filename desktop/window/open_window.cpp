@@ -4,19 +4,20 @@
 #include <backends/imgui_impl_glfw.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
-#include <thread>
+#include <string>
 #include <vector>
 
+#include "platform/worker_threads.h"
 #include "shell/icon/program_icon.h"
 #include "ui/key_presses.h"
+#include "ui/text_field.h"
 #include "ui/texture.h"
 #include "window/app_state.h"
 #include "window/frame_update.h"
-#include "window/window_fonts.h"
 
 namespace ov::window {
 namespace {
@@ -29,21 +30,23 @@ static_assert(ui::kKeyEnter == GLFW_KEY_ENTER && ui::kKeyKeypadEnter == GLFW_KEY
 thread_local std::string last_error;
 // The key presses since the last frame (GLFW calls back on the UI thread only).
 std::vector<ui::KeyPress> pending_presses;
-// ImGui 1.86 reads keys as held or not at the start of a frame: a key pressed and released between
-// two frames would never be seen down. Such a release waits until the frame has run.
-struct KeyRelease {
-    int key, scancode, mods;
-};
-std::vector<KeyRelease> deferred_releases;
+// Frames still to draw after the last event: ImGui settles over a few frames after anything
+// changes (a window that appears is measured in a hidden frame first, a focus request lands a
+// frame later, a key pressed and released between two frames reaches ImGui over two).
+constexpr int kSettleFrames = 5;
+int settle_frames = kSettleFrames;
+// The frame that shows the text cursor turning on or off comes this long after the turn, so that
+// it falls after it.
+constexpr float kPastTheBlink = 0.005f;
 
 void remember_error(int, const char* description) {
     last_error = description ? description : "unknown error";
 }
 
-std::string take_error(const char* fallback) {
+Failure take_error(const char* fallback) {
     std::string error = last_error.empty() ? std::string(fallback) : last_error;
     last_error.clear();
-    return error;
+    return Failure{std::move(error)};
 }
 
 int points(float value) {
@@ -61,56 +64,29 @@ void on_key(GLFWwindow* window, int key, int scancode, int action, int mods) {
             ctrl && (key == GLFW_KEY_K || key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER);
         if (chord) return;
     }
-    if (action == GLFW_RELEASE &&
-        std::any_of(pending_presses.begin(), pending_presses.end(),
-                    [&](const ui::KeyPress& p) { return p.key == key; })) {
-        deferred_releases.push_back({key, scancode, mods});
-        return;
-    }
     ImGui_ImplGlfw_KeyCallback(window, key, scancode, action, mods);
 }
 
-void install_callbacks(GLFWwindow* window) {
-    glfwSetKeyCallback(window, on_key);
-    glfwSetCharCallback(window, ImGui_ImplGlfw_CharCallback);
-    glfwSetMouseButtonCallback(window, ImGui_ImplGlfw_MouseButtonCallback);
-    glfwSetScrollCallback(window, ImGui_ImplGlfw_ScrollCallback);
-    glfwSetWindowFocusCallback(window, ImGui_ImplGlfw_WindowFocusCallback);
-    glfwSetCursorEnterCallback(window, ImGui_ImplGlfw_CursorEnterCallback);
-}
-
-bool any_page_busy(App& app) {
-    const CapabilityPage* page = app.page();
+bool any_page_busy(const App& app) {
+    const CapabilityPage* page = std::get_if<CapabilityPage>(&app.screen);
     return page && page->busy;
 }
 
-// The font atlas takes as long to build as the window system takes to open a window: it is built
-// on a thread of its own meanwhile, and joined before the first frame.
-class AtlasBuilder {
-  public:
-    AtlasBuilder()
-        : atlas_(std::make_unique<ImFontAtlas>()),
-          thread_([this] { fonts_ = &install_window_fonts(*atlas_); }) {}
-    ~AtlasBuilder() {
-        if (thread_.joinable()) thread_.join();
-    }
-    const WindowFonts* fonts() {
-        if (thread_.joinable()) thread_.join();
-        return fonts_;
-    }
-    ImFontAtlas* atlas() { return atlas_.get(); }
-
-  private:
-    std::unique_ptr<ImFontAtlas> atlas_;
-    const WindowFonts* fonts_ = nullptr;
-    std::thread thread_;
-};
+bool textures_waiting(const App& app) {
+    return app.services.textures && app.services.textures->pending();
+}
 
 }  // namespace
 
-std::optional<std::string> run_window(const shell::WindowOptions& options,
-                                      shell::LaunchOptions launch) {
-    AtlasBuilder atlas;
+void set_icon(GLFWwindow* window) {
+    if (std::optional<shell::IconPixels> icon = shell::decode_icon(shell::program_icon_png())) {
+        GLFWimage image{static_cast<int>(icon->width), static_cast<int>(icon->height),
+                        icon->rgba.data()};
+        glfwSetWindowIcon(window, 1, &image);
+    }
+}
+
+Checked<GLFWwindow*> open_glfw_window(const shell::WindowOptions& options) {
     glfwSetErrorCallback(remember_error);
     if (!glfwInit()) return take_error("the window system did not start");
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
@@ -121,86 +97,106 @@ std::optional<std::string> run_window(const shell::WindowOptions& options,
     GLFWwindow* window = glfwCreateWindow(points(options.width), points(options.height),
                                           options.title.c_str(), nullptr, nullptr);
     if (!window) {
-        std::string error = take_error("the window could not be created");
+        Failure error = take_error("the window could not be created");
         glfwTerminate();
         return error;
     }
     glfwSetWindowSizeLimits(window, points(options.min_width), points(options.min_height),
                             GLFW_DONT_CARE, GLFW_DONT_CARE);
-    if (std::optional<shell::IconPixels> icon = shell::decode_icon(shell::program_icon_png())) {
-        GLFWimage image{static_cast<int>(icon->width), static_cast<int>(icon->height),
-                        icon->rgba.data()};
-        glfwSetWindowIcon(window, 1, &image);
-    }
     glfwMakeContextCurrent(window);
     glfwSwapInterval(1);
+    return window;
+}
 
+void start_imgui(GLFWwindow* window) {
     IMGUI_CHECKVERSION();
-    const WindowFonts* fonts = atlas.fonts();
-    ImGui::CreateContext(atlas.atlas());
+    ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // the program writes no file
     io.LogFilename = nullptr;
-    ImGui_ImplGlfw_InitForOpenGL(window, false);
-    install_callbacks(window);
+    ImGui_ImplGlfw_InitForOpenGL(window, true);
+    // The window's key handling goes in front of ImGui's (which the backend installed).
+    glfwSetKeyCallback(window, on_key);
     ImGui_ImplOpenGL3_Init("#version 330");
+}
 
+// Input that ImGui has not taken yet: it takes one press or release of a key or button a frame.
+bool input_waiting() {
+    return !ImGui::GetCurrentContext()->InputEventsQueue.empty();
+}
+
+void wait_for_frame(const App& app) {
+    if (textures_waiting(app)) {
+        glfwPollEvents();  // one figure's pixels go up each frame
+    } else if (settle_frames > 0) {
+        glfwPollEvents();
+        --settle_frames;
+    } else if (input_waiting()) {
+        glfwPollEvents();
+        settle_frames = kSettleFrames;
+    } else if (any_page_busy(app)) {
+        glfwWaitEventsTimeout(1.0 / 30.0);  // the spinner turns
+    } else if (std::optional<float> blink =
+                   ui::seconds_to_caret_change(app.themes.current().visuals.caret)) {
+        glfwWaitEventsTimeout(*blink + kPastTheBlink);  // the text cursor turns on or off
+    } else {
+        glfwWaitEvents();
+        settle_frames = kSettleFrames;
+    }
+}
+
+void draw_frame(GLFWwindow* window, App& app) {
+    if (app.services.textures) app.services.textures->upload_next();
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplGlfw_NewFrame();
+    ImGui::NewFrame();
+    ui::FramePresses presses(std::move(pending_presses));
+    pending_presses.clear();
+    update(app, std::move(presses));
+    ImGui::Render();
+    int width = 0, height = 0;
+    glfwGetFramebufferSize(window, &width, &height);
+    glViewport(0, 0, width, height);
+    const ImVec4 clear = ImGui::ColorConvertU32ToFloat4(app.themes.current().visuals.panel_fill);
+    glClearColor(clear.x, clear.y, clear.z, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // New glyphs reach the atlas texture here, before the draw lists that use them.
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    glfwSwapBuffers(window);
+}
+
+void close_window(GLFWwindow* window) {
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplGlfw_Shutdown();
+    ImGui::DestroyContext();
+    glfwDestroyWindow(window);
+    glfwTerminate();
+}
+
+Checked<void> run_window(const shell::WindowOptions& options, shell::LaunchOptions launch) {
+    // Opening the window takes the window system and OpenGL a while; the first page's data is
+    // built meanwhile.
+    (void)platform::spawn_detached(preload_first_page);
+    OV_TRY(window, open_glfw_window(options));
+    start_imgui(window);
     ui::GlTextureFactory textures;
     {
         WindowServices services;
         services.repaint = [] { glfwPostEmptyEvent(); };
         services.textures = &textures;
         services.toolkit_dark = true;
-        services.fonts = fonts;
         std::unique_ptr<App> app = create_app(std::move(services), std::move(launch));
-
-        // ImGui settles over a few frames after anything changes (a window that appears is measured
-        // in a hidden frame first, a focus request lands a frame later): a few frames follow every
-        // event before the loop waits again.
-        constexpr int kSettleFrames = 5;
-        int settle_frames = kSettleFrames;
+        draw_frame(window, *app);
+        // The icon is decoded once the first frame is on the screen.
+        set_icon(window);
         while (!glfwWindowShouldClose(window)) {
-            if (settle_frames > 0) {
-                glfwPollEvents();
-                --settle_frames;
-            } else if (any_page_busy(*app)) {
-                glfwWaitEventsTimeout(1.0 / 30.0);  // the spinner turns
-            } else if (io.WantTextInput) {
-                glfwWaitEventsTimeout(0.5);  // the text cursor blinks
-            } else {
-                glfwWaitEvents();
-                settle_frames = kSettleFrames;
-            }
-            ImGui_ImplOpenGL3_NewFrame();  // the first one uploads the font atlas
-            // The atlas's pixels are in the OpenGL texture now: the copies in memory can go.
-            if (io.Fonts->TexPixelsAlpha8 || io.Fonts->TexPixelsRGBA32) io.Fonts->ClearTexData();
-            ImGui_ImplGlfw_NewFrame();
-            ImGui::NewFrame();
-            ui::FramePresses presses(std::move(pending_presses));
-            pending_presses.clear();
-            update(*app, std::move(presses));
-            ImGui::Render();
-            for (const KeyRelease& r : deferred_releases)
-                ImGui_ImplGlfw_KeyCallback(window, r.key, r.scancode, GLFW_RELEASE, r.mods);
-            if (!deferred_releases.empty()) settle_frames = std::max(settle_frames, 1);
-            deferred_releases.clear();
-            int width = 0, height = 0;
-            glfwGetFramebufferSize(window, &width, &height);
-            glViewport(0, 0, width, height);
-            const ImVec4 clear = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
-            glClearColor(clear.x, clear.y, clear.z, 1.0f);
-            glClear(GL_COLOR_BUFFER_BIT);
-            ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-            glfwSwapBuffers(window);
+            wait_for_frame(*app);
+            draw_frame(window, *app);
         }
         // The App (and its textures) goes before the OpenGL context.
     }
-    ImGui_ImplOpenGL3_Shutdown();
-    ImGui_ImplGlfw_Shutdown();
-    ImGui::DestroyContext();
-    glfwDestroyWindow(window);
-    glfwTerminate();
-    return std::nullopt;
+    close_window(window);
+    return {};
 }
 
 }  // namespace ov::window

@@ -2,24 +2,33 @@
 // with its Copy button, the headline, the assumptions and the time taken; else the message.
 #include <imgui_internal.h>
 
+#include "ui/button.h"
 #include "ui/card_frame.h"
 #include "ui/item_rects.h"
+#include "ui/tooltip.h"
+#include "window/cut_display.h"
+#include "window/elapsed_text.h"
 #include "window/frame.h"
-#include "window/layout_rules.h"
+#include "window/outcome_heading.h"
 
 namespace ov::window {
 namespace {
 
 constexpr float kCopyRoom = 60.0f;
 
-void copy_button(const shell::OutcomeValue& value) {
-    if (ImGui::SmallButton(("Copy##" + value.name).c_str())) {
+// A small button: no margin above and below its text.
+void copy_button(const Frame& frame, const shell::OutcomeValue& value) {
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(ImGui::GetStyle().FramePadding.x, 0));
+    const bool clicked =
+        ui::button(("Copy##" + value.name).c_str(), ImVec2(0, 0), frame.visuals().widgets);
+    ImGui::PopStyleVar();
+    if (clicked) {
         std::string text = value.exact;
         if (!value.unit.empty()) text += " " + value.unit;
         ImGui::SetClipboardText(text.c_str());
     }
     ui::note_item("copy:" + value.name);
-    if (ImGui::IsItemHovered()) ImGui::SetTooltip("Copy every digit");
+    if (ImGui::IsItemHovered()) ui::tooltip("Copy every digit");
 }
 
 void value_card(Frame& frame, const shell::OutcomeValue& value) {
@@ -38,7 +47,7 @@ void value_card(Frame& frame, const shell::OutcomeValue& value) {
     ImGui::SameLine();
     const float button_w = ImGui::CalcTextSize("Copy").x + ImGui::GetStyle().FramePadding.x * 2;
     ImGui::SetCursorScreenPos(ImVec2(row_right - button_w, ImGui::GetCursorScreenPos().y));
-    copy_button(value);
+    copy_button(frame, value);
     ImGui::SetCursorScreenPos(
         ImVec2(ImGui::GetCursorScreenPos().x, std::max(ImGui::GetCursorScreenPos().y, text_max.y)));
     if (!value.label.empty()) frame.text(value.label, kSmall, p.muted);

@@ -1,7 +1,6 @@
 // The side panel: the search box, and below it the ranked results or, while the box is empty, the
 // catalogue browser of the carried model.
 #include <imgui_internal.h>
-#include <imgui_stdlib.h>
 
 #include <cmath>
 #include <optional>
@@ -10,6 +9,7 @@
 #include "shell/search/search_model.h"
 #include "text/unicode_text.h"
 #include "ui/card_frame.h"
+#include "ui/collapsing_header.h"
 #include "ui/item_rects.h"
 #include "window/frame.h"
 #include "window/layout_rules.h"
@@ -59,7 +59,7 @@ void catalogue_browser(Frame& frame) {
     std::optional<CapabilityRef> reveal = std::move(app.reveal_capability);
     app.reveal_capability.reset();
     const CapabilityPage* page = app.page();
-    const shell::IndexModel* entry = shell::index_entry(kModelId);
+    const IndexModel* entry = shell::index_entry(kModelId);
     if (!entry) return;
     std::optional<std::string> chosen;
     bool overview = false;
@@ -67,21 +67,17 @@ void catalogue_browser(Frame& frame) {
                                    std::to_string(shell::capability_count(*entry)) +
                                    " capabilities"))
         overview = true;
-    for (const shell::IndexTopic& topic : entry->topics) {
+    for (const IndexTopic& topic : entry->topics) {
         bool holds = false;
-        for (const shell::CapabilityTriple& cap : topic.caps)
+        for (const CapabilityTriple& cap : topic.caps)
             if (reveal && reveal->first == kModelId && reveal->second == cap.key) holds = true;
         if (holds) ImGui::SetNextItemOpen(true);
-        ImGui::PushFont(frame.fonts().get(Family::Proportional, kRowTextSize));
-        ImGui::PushStyleColor(ImGuiCol_Text, ImGui::ColorConvertU32ToFloat4(frame.palette.muted));
-        ImGui::PushStyleColor(ImGuiCol_Header, ImVec4(0, 0, 0, 0));
+        ImGui::PushFont(frame.fonts().proportional, kRowTextSize);
         const std::string id = topic.name + "##" + std::string(kModelId) + "/" + topic.name;
-        const bool open = ImGui::CollapsingHeader(id.c_str());
-        ImGui::PopStyleColor(2);
-        if (open) {
-            for (const shell::CapabilityTriple& cap : topic.caps) {
+        if (ui::collapsing_header(id.c_str(), frame.palette.muted, frame.visuals().widgets)) {
+            for (const CapabilityTriple& cap : topic.caps) {
                 const bool selected = page && page->key == cap.key;
-                if (ImGui::Selectable((cap.title + "##" + cap.key).c_str(), selected))
+                if (selectable(frame, (cap.title + "##" + cap.key).c_str(), selected))
                     chosen = cap.key;
                 ui::note_item("cap:" + cap.key);
                 if (selected && reveal) ImGui::SetScrollHereY(0.5f);
@@ -108,10 +104,8 @@ void search_panel(Frame& frame) {
         ImGui::SetKeyboardFocusHere();
         app.focus_search = false;
     }
-    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8, 5));
     const bool changed =
-        ImGui::InputTextWithHint("##search", "Search this model  (Ctrl+K)", &app.search_text);
-    ImGui::PopStyleVar();
+        text_field(frame, "##search", "Search this model  (Ctrl+K)", app.search_text, ImVec2(8, 5));
     ui::note_item("search");
     // Enter and Esc end the editing within this frame: the box had the focus when they came.
     const bool left = ImGui::IsItemDeactivated();

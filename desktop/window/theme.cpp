@@ -1,5 +1,10 @@
 #include "window/theme.h"
 
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <cmath>
+
 #include "window/window_fonts.h"
 
 namespace ov::window {
@@ -9,22 +14,41 @@ constexpr ImU32 rgb(std::uint32_t hex) {
     return IM_COL32((hex >> 16) & 0xff, (hex >> 8) & 0xff, hex & 0xff, 0xff);
 }
 
-ImVec4 colour(std::uint32_t hex, float alpha = 1.0f) {
-    return ImVec4(static_cast<float>((hex >> 16) & 0xff) / 255.0f,
-                  static_cast<float>((hex >> 8) & 0xff) / 255.0f,
-                  static_cast<float>(hex & 0xff) / 255.0f, alpha);
+constexpr ImU32 black(std::uint8_t alpha) {
+    return IM_COL32(0, 0, 0, alpha);
 }
 
-struct Visuals {
-    std::uint32_t text, outline, idle_fill, hover_fill, active_fill, faint, extreme, window_fill,
-        accent;
-    float selection;
+ImVec4 vec(ImU32 colour) {
+    return ImGui::ColorConvertU32ToFloat4(colour);
+}
+
+// One state's look: outline and text strokes, fill and weak fill, corner radius, growth.
+constexpr ui::StateLook state(float outline_width, std::uint32_t outline, float text_width,
+                              std::uint32_t text, std::uint32_t fill, std::uint32_t weak_fill,
+                              float rounding, float expansion) {
+    return {{outline_width, rgb(outline)},
+            {text_width, rgb(text)},
+            rgb(fill),
+            rgb(weak_fill),
+            rounding,
+            expansion};
+}
+
+constexpr ui::WidgetLooks kDarkWidgets{
+    .noninteractive = state(1.0f, 0x302e3b, 1.0f, 0xe8e6ef, 0x1b1b1b, 0x1b1b1b, 2, 0),
+    .inactive = state(1.0f, 0x302e3b, 1.0f, 0xe8e6ef, 0x3c3c3c, 0x3c3c3c, 6, 0),
+    .hovered = state(1.0f, 0x969696, 1.5f, 0xf0f0f0, 0x464646, 0x464646, 6, 1.0f),
+    .active = state(1.0f, 0xffffff, 2.0f, 0xffffff, 0x373737, 0x373737, 6, 1.0f),
+    .open = state(1.0f, 0x3c3c3c, 1.0f, 0xd2d2d2, 0x1b1b1b, 0x2d2d2d, 2, 0),
 };
 
-constexpr Visuals kDark{0xe8e6ef, 0x302e3b, 0x3c3c3c, 0x464646, 0x373737,
-                        0x17161d, 0x14131a, 0x1d1c25, 0xff5c93, 0.45f};
-constexpr Visuals kLight{0x1d1b26, 0xe0dee8, 0xe6e6e6, 0xdcdcdc, 0xa5a5a5,
-                         0xeeecf3, 0xfaf9fc, 0xffffff, 0xe0306f, 0.25f};
+constexpr ui::WidgetLooks kLightWidgets{
+    .noninteractive = state(1.0f, 0xe0dee8, 1.0f, 0x1d1b26, 0xf8f8f8, 0xf8f8f8, 2, 0),
+    .inactive = state(1.0f, 0xe0dee8, 1.0f, 0x1d1b26, 0xe6e6e6, 0xe6e6e6, 6, 0),
+    .hovered = state(1.0f, 0x696969, 1.5f, 0x000000, 0xdcdcdc, 0xdcdcdc, 6, 1.0f),
+    .active = state(1.0f, 0x000000, 2.0f, 0x000000, 0xa5a5a5, 0xa5a5a5, 6, 1.0f),
+    .open = state(1.0f, 0xa0a0a0, 1.0f, 0x000000, 0xdcdcdc, 0xdcdcdc, 2, 0),
+};
 
 }  // namespace
 
@@ -45,57 +69,119 @@ std::array<std::uint8_t, 4> accent_at_factor(ImU32 accent, float factor) {
     return out;
 }
 
-void set_text_styles(ImGuiStyle& style) {
-    style.ItemSpacing = ImVec2(8.0f, 7.0f);
-    style.FramePadding = ImVec2(10.0f, (26.0f - kBodySize) * 0.5f);
+ImU32 straight_alpha(const std::array<std::uint8_t, 4>& premultiplied) {
+    const unsigned alpha = premultiplied[3];
+    if (alpha == 0) return 0;
+    auto channel = [&](std::size_t i) {
+        const long value = std::lround(premultiplied[i] * 255.0 / alpha);
+        return static_cast<ImU32>(std::min(value, 255L));
+    };
+    return IM_COL32(channel(0), channel(1), channel(2), alpha);
 }
 
-ImGuiStyle theme_style(bool dark) {
-    const Visuals& v = dark ? kDark : kLight;
-    ImGuiStyle style;
-    if (dark)
+Visuals visuals_for(bool dark) {
+    const ImU32 accent = palette_for(dark).accent;
+    const ImU32 shadow = black(dark ? 96 : 25);
+    Visuals v;
+    v.dark_mode = dark;
+    v.caret = {{2.0f, rgb(dark ? 0xc0deff : 0x00537d)}, 0.5f, 0.5f};
+    v.widgets = dark ? kDarkWidgets : kLightWidgets;
+    v.selection = {straight_alpha(accent_at_factor(accent, dark ? 0.45f : 0.25f)), {1.0f, accent}};
+    v.hyperlink = accent;
+    v.faint_background = rgb(dark ? 0x17161d : 0xeeecf3);
+    v.extreme_background = rgb(dark ? 0x14131a : 0xfaf9fc);
+    v.code_background = rgb(dark ? 0x404040 : 0xe6e6e6);
+    v.warning_text = rgb(dark ? 0xff8f00 : 0xff6400);
+    v.error_text = rgb(0xff0000);
+    v.window_rounding = 10;
+    v.window_shadow = {ImVec2(10, 20), 15, 0, shadow};
+    v.window_fill = rgb(dark ? 0x1d1c25 : 0xffffff);
+    v.window_outline = {1.0f, rgb(dark ? 0x3c3c3c : 0xbebebe)};
+    v.menu_rounding = 6;
+    v.panel_fill = rgb(dark ? 0x121117 : 0xf5f4f8);
+    v.popup_shadow = {ImVec2(6, 10), 8, 0, shadow};
+    v.resize_corner_size = 12;
+    v.clip_margin = 3;
+    return v;
+}
+
+void write_visuals(ImGuiStyle& style, const Visuals& v) {
+    if (v.dark_mode)
         ImGui::StyleColorsDark(&style);
     else
         ImGui::StyleColorsLight(&style);
+    const ui::WidgetLooks& w = v.widgets;
     ImVec4* c = style.Colors;
-    c[ImGuiCol_Text] = colour(v.text);
-    c[ImGuiCol_WindowBg] = colour(v.window_fill);
+    c[ImGuiCol_Text] = vec(w.noninteractive.text.colour);
+    c[ImGuiCol_WindowBg] = vec(v.window_fill);
     c[ImGuiCol_ChildBg] = ImVec4(0, 0, 0, 0);
-    c[ImGuiCol_PopupBg] = colour(v.window_fill);
-    c[ImGuiCol_Border] = colour(v.outline);
-    c[ImGuiCol_FrameBg] = colour(v.extreme);
-    c[ImGuiCol_FrameBgHovered] = colour(v.hover_fill);
-    c[ImGuiCol_FrameBgActive] = colour(v.extreme);
-    c[ImGuiCol_TitleBg] = colour(v.window_fill);
-    c[ImGuiCol_TitleBgActive] = colour(v.window_fill);
-    c[ImGuiCol_Button] = colour(v.idle_fill);
-    c[ImGuiCol_ButtonHovered] = colour(v.hover_fill);
-    c[ImGuiCol_ButtonActive] = colour(v.active_fill);
-    c[ImGuiCol_Header] = colour(v.accent, v.selection);
-    c[ImGuiCol_HeaderHovered] = colour(v.hover_fill);
-    c[ImGuiCol_HeaderActive] = colour(v.active_fill);
-    c[ImGuiCol_TextSelectedBg] = colour(v.accent, v.selection);
-    c[ImGuiCol_ScrollbarBg] = colour(v.extreme);
-    c[ImGuiCol_ScrollbarGrab] = colour(v.idle_fill);
-    c[ImGuiCol_ScrollbarGrabHovered] = colour(v.hover_fill);
-    c[ImGuiCol_ScrollbarGrabActive] = colour(v.active_fill);
-    c[ImGuiCol_Separator] = colour(v.outline);
-    c[ImGuiCol_CheckMark] = colour(v.accent);
-    c[ImGuiCol_TableRowBgAlt] = colour(v.faint);
-    c[ImGuiCol_NavHighlight] = colour(v.accent);
-    style.FrameBorderSize = 1.0f;
-    style.WindowBorderSize = 1.0f;
-    style.FrameRounding = 6.0f;
-    style.GrabRounding = 6.0f;
-    style.ChildRounding = 2.0f;
-    style.WindowRounding = 10.0f;
-    style.PopupRounding = 6.0f;
-    set_text_styles(style);
-    return style;
+    c[ImGuiCol_PopupBg] = vec(v.window_fill);
+    c[ImGuiCol_Border] = vec(v.window_outline.colour);
+    c[ImGuiCol_BorderShadow] = ImVec4(0, 0, 0, 0);
+    c[ImGuiCol_FrameBg] = c[ImGuiCol_FrameBgHovered] = c[ImGuiCol_FrameBgActive] =
+        vec(v.extreme_background);
+    c[ImGuiCol_TitleBg] = c[ImGuiCol_TitleBgActive] = c[ImGuiCol_TitleBgCollapsed] =
+        vec(v.window_fill);
+    c[ImGuiCol_ScrollbarBg] = vec(v.extreme_background);
+    c[ImGuiCol_ScrollbarGrab] = vec(w.inactive.fill);
+    c[ImGuiCol_ScrollbarGrabHovered] = vec(w.hovered.fill);
+    c[ImGuiCol_ScrollbarGrabActive] = vec(w.active.fill);
+    c[ImGuiCol_Button] = vec(w.inactive.weak_fill);
+    c[ImGuiCol_ButtonHovered] = vec(w.hovered.weak_fill);
+    c[ImGuiCol_ButtonActive] = vec(w.active.weak_fill);
+    c[ImGuiCol_Header] = vec(v.selection.fill);
+    c[ImGuiCol_HeaderHovered] = vec(w.hovered.weak_fill);
+    c[ImGuiCol_HeaderActive] = vec(w.active.weak_fill);
+    c[ImGuiCol_Separator] = vec(w.noninteractive.outline.colour);
+    c[ImGuiCol_SeparatorHovered] = vec(w.hovered.outline.colour);
+    c[ImGuiCol_SeparatorActive] = vec(w.active.outline.colour);
+    c[ImGuiCol_InputTextCursor] = vec(v.caret.stroke.colour);
+    c[ImGuiCol_TableRowBgAlt] = vec(v.faint_background);
+    c[ImGuiCol_TextLink] = vec(v.hyperlink);
+    c[ImGuiCol_TextSelectedBg] = vec(v.selection.fill);
+    c[ImGuiCol_NavCursor] = vec(v.selection.stroke.colour);
+    style.WindowRounding = v.window_rounding;
+    style.WindowBorderSize = v.window_outline.width;
+    style.PopupRounding = v.menu_rounding;
+    style.PopupBorderSize = v.window_outline.width;
+    style.ChildRounding = w.noninteractive.rounding;
+    style.FrameRounding = w.inactive.rounding;
+    style.GrabRounding = w.inactive.rounding;
+    style.SeparatorSize = w.noninteractive.outline.width;
+    // The window's widgets outline themselves, in each state's colour (ui/widget_looks.h); an
+    // ImGui frame border would be one colour for every state.
+    style.FrameBorderSize = 0.0f;
+    style.InputTextCursorSize = v.caret.stroke.width;
 }
 
-void apply_theme(bool dark) {
-    ImGui::GetStyle() = theme_style(dark);
+ThemeStyles::ThemeStyles() {
+    ImGui::StyleColorsLight(&light_theme.style);
+}
+
+void set_text_styles(ImGuiStyle& style) {
+    // Text without a style of its own is Body text; the other styles are a family and a size
+    // given where they are drawn (frame.h), buttons at least kInteractHeight tall.
+    style.FontSizeBase = kBodySize;
+    style.ItemSpacing = ImVec2(8.0f, 7.0f);
+    style.FramePadding = ImVec2(10.0f, 5.0f);
+}
+
+void apply_theme(ThemeStyles& themes, bool dark) {
+    themes.dark = dark;
+    Theme& theme = themes.of(dark);
+    theme.visuals = visuals_for(dark);
+    write_visuals(theme.style, theme.visuals);
+    set_text_styles(themes.dark_theme.style);
+    set_text_styles(themes.light_theme.style);
+    themes.install_pending = true;
+    const ImGuiContext* context = ImGui::GetCurrentContext();
+    if (context && !context->WithinFrameScope) install_theme(themes);
+}
+
+void install_theme(ThemeStyles& themes) {
+    if (!themes.install_pending || !ImGui::GetCurrentContext()) return;
+    ImGui::GetStyle() = themes.current().style;
+    themes.install_pending = false;
 }
 
 }  // namespace ov::window

@@ -1,6 +1,5 @@
 // The top row: the program's name (home), the ask box and its button, the theme switch and About.
 #include <imgui_internal.h>
-#include <imgui_stdlib.h>
 
 #include <algorithm>
 
@@ -8,6 +7,7 @@
 #include "shell/names/program_names.h"
 #include "text/unicode_text.h"
 #include "ui/item_rects.h"
+#include "ui/tooltip.h"
 #include "window/frame.h"
 
 namespace ov::window {
@@ -15,38 +15,43 @@ namespace {
 
 constexpr const char* kAskHint =
     "Ask in words, e.g. A 3 kg object moves at 4 m/s. What is its kinetic energy?";
+constexpr TextStyle kName{Family::Bold, 19.0f};
+constexpr ImVec2 kAskMargin(8, 5);
 
-bool frameless_button(Frame& frame, const char* text, ImFont* font, ImU32 colour) {
-    ImGui::PushFont(font);
-    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0, 0, 0, 0));
-    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0, 0, 0, 0));
-    ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4(0, 0, 0, 0));
-    ImGui::PushStyleColor(ImGuiCol_Text, ImGui::ColorConvertU32ToFloat4(colour));
-    ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 0.0f);
-    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(0, ImGui::GetStyle().FramePadding.y));
-    const bool clicked = ImGui::Button(text);
-    ImGui::PopStyleVar(2);
-    ImGui::PopStyleColor(4);
-    ImGui::PopFont();
-    (void)frame;
-    return clicked;
+// The heights of the row's items: the name, the ask box, and the buttons.
+float name_height(const Frame& frame) {
+    const StyleScope style(frame, kName);
+    return ImGui::GetFontSize() + 2.0f * ImGui::GetStyle().FramePadding.y;
+}
+float ask_height() {
+    return ImGui::GetFontSize() + 2.0f * kAskMargin.y;
 }
 
+// The items of the row are centred vertically on it.
+struct RowCentre {
+    float top;
+    float height;
+    void next(float item_height) const {
+        ImGui::SetCursorPosY(top + std::max(height - item_height, 0.0f) * 0.5f);
+    }
+};
+
 // The About button at the far right and the theme switch left of it.
-void theme_and_about(Frame& frame, float row_right) {
+void theme_and_about(Frame& frame, float row_right, const RowCentre& row) {
     App& app = frame.app;
     const char* theme_text = app.dark ? "\xe2\x98\x80 Light" : "\xe2\x98\xbe Dark";
-    const ImGuiStyle& style = ImGui::GetStyle();
-    const float about_w = ImGui::CalcTextSize("About").x + style.FramePadding.x * 2;
-    const float theme_w = ImGui::CalcTextSize(theme_text).x + style.FramePadding.x * 2;
-    const float start = row_right - about_w - style.ItemSpacing.x - theme_w;
+    const float about_w = button_width(frame, "About");
+    const float theme_w = button_width(frame, theme_text);
+    const float start = row_right - about_w - ImGui::GetStyle().ItemSpacing.x - theme_w;
     ImGui::SameLine(0, 0);
     ImGui::SetCursorPosX(std::max(ImGui::GetCursorPosX(), start - ImGui::GetWindowPos().x));
-    if (ImGui::Button(theme_text)) switch_theme(app);
+    row.next(kInteractHeight);
+    if (button(frame, theme_text)) switch_theme(app);
     ui::note_item("theme");
-    if (ImGui::IsItemHovered()) ImGui::SetTooltip("Switch theme");
+    if (ImGui::IsItemHovered()) ui::tooltip("Switch theme");
     ImGui::SameLine();
-    if (ImGui::Button("About")) app.about_open = true;
+    row.next(kInteractHeight);
+    if (button(frame, "About")) app.about_open = true;
     ui::note_item("about");
 }
 
@@ -55,37 +60,42 @@ void theme_and_about(Frame& frame, float row_right) {
 void top_bar(Frame& frame) {
     App& app = frame.app;
     const float row_right = ImGui::GetCursorScreenPos().x + ImGui::GetContentRegionAvail().x;
-    if (frameless_button(frame, "Orvane", frame.fonts().get(Family::Bold, 19.0f),
-                         frame.palette.accent)) {
+    const RowCentre row{ImGui::GetCursorPosY(), top_bar_row_height(frame)};
+    row.next(name_height(frame));
+    if (frameless_button(frame, "Orvane", kName, frame.palette.accent)) {
         app.screen = StartScreen{};
         app.ask_outcome.reset();
     }
-    if (ImGui::IsItemHovered()) ImGui::SetTooltip("Home");
+    if (ImGui::IsItemHovered()) ui::tooltip("Home");
     ImGui::SameLine(0, 10.0f);
 
     const float w = ImGui::GetContentRegionAvail().x;
+    row.next(ask_height());
     ImGui::SetNextItemWidth(std::max(w - 190.0f, 160.0f) - 70.0f);
-    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8, 5));
-    ImGui::InputTextWithHint("##ask", kAskHint, &app.ask_text);
-    ImGui::PopStyleVar();
+    text_field(frame, "##ask", kAskHint, app.ask_text, kAskMargin);
     ui::note_item("ask");
     const bool ask_left = ImGui::IsItemDeactivated();
     ImGui::SameLine();
+    row.next(kInteractHeight);
     const bool can_ask = !trim_white_space(app.ask_text).empty();
     ImGui::BeginDisabled(!can_ask);
-    const bool ask_clicked = ImGui::Button("Ask");
+    const bool ask_clicked = button(frame, "Ask");
     ImGui::EndDisabled();
     if (ask_clicked)
         submit_question(app);
     else if (ask_left && frame.enter_pressed())
         submit_question(app);
-    theme_and_about(frame, row_right);
+    theme_and_about(frame, row_right, row);
+}
+
+float top_bar_row_height(const Frame& frame) {
+    return std::max({name_height(frame), ask_height(), kInteractHeight});
 }
 
 void about_window(Frame& frame) {
     frame.text(shell::window_title(), {Family::Bold, 24.0f}, frame.palette.accent);
     frame.text("Version " + std::string(shell::kProgramVersion), kBody);
-    const std::vector<shell::IndexModel>& index = shell::catalogue_index();
+    const std::vector<IndexModel>& index = shell::catalogue_index();
     std::string counts;
     if (index.size() == 1) {
         counts = std::to_string(shell::capability_count(index[0])) + " capabilities in " +
@@ -93,7 +103,7 @@ void about_window(Frame& frame) {
                  index[0].version + ").";
     } else {
         std::size_t total = 0;
-        for (const shell::IndexModel& entry : index) total += shell::capability_count(entry);
+        for (const IndexModel& entry : index) total += shell::capability_count(entry);
         counts =
             std::to_string(index.size()) + " models, " + std::to_string(total) + " capabilities.";
     }

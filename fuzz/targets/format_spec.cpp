@@ -2,7 +2,7 @@
 // the next sixteen give its bits; the rest is the specification. A text that is formatted is valid
 // UTF-8 (for a specification that is) and at least as wide as a valid specification asks; every
 // refusal is a Value, Unsupported or Overflow error. (An invalid specification still formats a
-// float, by the plain road that reads it with a smaller grammar.)
+// float, by the plain branch that reads it with a smaller grammar.)
 #include "pyfmt/format_spec.h"
 
 #include <gmpxx.h>

@@ -1,4 +1,4 @@
-// The JSON reader on any bytes, its quick road against the general reader. A document that reads
+// The JSON reader on any bytes, its fast path against the general reader. A document that reads
 // writes back as valid UTF-8 and reads again to the same value, written the same; an error names
 // its line and column, and written into a reply it stays valid UTF-8.
 #include "json/json_read.h"
@@ -34,12 +34,12 @@ bool ends_with_position(std::string_view message) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = bytes_text(data, size);
     const Checked<JsonValue> doc = read_json(text);
-    // The quick road reads exactly what the general reader reads, to the same tree.
+    // The fast path reads exactly what the general reader reads, to the same tree.
     const Checked<JsonValue> full = read_json_full(text);
-    require(doc.ok() == full.ok(), "the quick road accepts what the general reader accepts", text);
+    require(doc.ok() == full.ok(), "the fast path accepts what the general reader accepts", text);
     if (doc.ok()) {
         require(doc.value() == full.value() && write_json(doc.value()) == write_json(full.value()),
-                "the quick road reads the same document", text);
+                "the fast path reads the same document", text);
     } else {
         require(doc.message() == full.message(), "an error is the general reader's", text);
     }

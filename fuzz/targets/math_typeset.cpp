@@ -3,7 +3,6 @@
 // probe's "empty or not finite" report for a tree of sound shape. Layout never sees a tree the
 // shape check refuses.
 #include <cmath>
-#include <optional>
 #include <string>
 
 #include "catalogue/math_tree.h"
@@ -22,17 +21,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const math::FixedMetrics fonts;
     const Checked<math::BoxExtent> box = math::selftest_typeset_check(fonts, tree.value(), 16.0f);
     const std::string compact = write_json(tree.value());
-    const std::optional<std::string> shape = check_math_tree(tree.value());
+    const Checked<void> shape = check_math_tree(tree.value());
     if (box.ok()) {
         const math::BoxExtent& e = box.value();
-        require(!shape, "a tree that typesets has a sound shape", compact);
+        require(shape.ok(), "a tree that typesets has a sound shape", compact);
         require(std::isfinite(e.width) && std::isfinite(e.ascent) && std::isfinite(e.descent) &&
                     e.width > 0,
                 "a tree that typesets has a finite box of some width", compact);
         return 0;
     }
-    require((shape && box.message() == *shape) ||
-                (!shape && box.message().starts_with("empty or not finite: ")),
+    require((!shape && box.message() == shape.message()) ||
+                (shape && box.message().starts_with("empty or not finite: ")),
             "a tree is refused for its shape or for an empty box", compact + "\n" + box.message());
     return 0;
 }

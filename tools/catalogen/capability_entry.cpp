@@ -39,37 +39,32 @@ ov::JsonValue texts(const std::vector<std::string>& list) {
 }
 
 // A number of the derived example written as the description gives it; the texts must read
-// within two rounding steps of each other. The problem, or nothing.
-std::string write_example_as(ExampleRead& example, const std::string& symbol,
-                             const std::string& text) {
-    for (auto& [name, value] : example.values) {
+// within two rounding steps of each other.
+ov::Checked<void> write_example_as(ExampleValues& example, const std::string& symbol,
+                                   const std::string& text) {
+    for (auto& [name, value] : example) {
         if (name != symbol) continue;
         std::optional<double> derived = ov::parse_float_text(value);
         std::optional<double> written = ov::parse_float_text(text);
         if (!derived || !written || !std::isfinite(*written))
-            return symbol + ": '" + text + "' is not a number";
+            return ov::Failure{symbol + ": '" + text + "' is not a number"};
         double x = *derived;
         for (int step = 0; step < 2 && x != *written; ++step) x = std::nextafter(x, *written);
-        if (x != *written) return symbol + ": " + text + " is not the example's " + value;
+        if (x != *written)
+            return ov::Failure{symbol + ": " + text + " is not the example's " + value};
         value = text;
         return {};
     }
-    return symbol + " is not in the example";
+    return ov::Failure{symbol + " is not in the example"};
 }
 
 }  // namespace
 
-ov::JsonValue formula_tree(const std::string& notation, std::string& error) {
-    MathRead read = read_math_notation(notation);
-    if (!read.ok()) {
-        error = read.error;
-        return {};
-    }
-    if (std::optional<std::string> fault = ov::check_math_tree(read.tree)) {
-        error = "the tree does not pass the check: " + *fault;
-        return {};
-    }
-    return std::move(read.tree);
+ov::Checked<ov::JsonValue> formula_tree(const std::string& notation) {
+    OV_TRY(tree, read_math_notation(notation));
+    if (ov::Checked<void> shape = ov::check_math_tree(tree); !shape)
+        return ov::Failure{"the tree does not pass the check: " + shape.message()};
+    return std::move(tree);
 }
 
 ov::JsonValue capability_entry(const ov::Model& model, const ov::Capability& cap,
@@ -80,11 +75,10 @@ ov::JsonValue capability_entry(const ov::Model& model, const ov::Capability& cap
     };
 
     if (authored.purpose.empty()) fault("the purpose is empty");
-    RunsRead runs = read_run_notation(authored.eq);
-    if (!runs.ok()) fault("eq: " + runs.error);
-    std::string error;
-    ov::JsonValue math = formula_tree(authored.math, error);
-    if (!error.empty()) fault("math: " + error);
+    ov::Checked<ov::JsonValue> runs = read_run_notation(authored.eq);
+    if (!runs) fault("eq: " + runs.message());
+    ov::Checked<ov::JsonValue> math = formula_tree(authored.math);
+    if (!math) fault("math: " + math.message());
 
     ov::JsonValue cond_math = ov::JsonValue::array();
     if (!authored.cond.empty() && authored.cond.size() != cap.assumptions.size())
@@ -95,9 +89,12 @@ ov::JsonValue capability_entry(const ov::Model& model, const ov::Capability& cap
             cond_math.push_back(nullptr);
             continue;
         }
-        error.clear();
-        cond_math.push_back(formula_tree(*authored.cond[i], error));
-        if (!error.empty()) fault("cond " + std::to_string(i + 1) + ": " + error);
+        ov::Checked<ov::JsonValue> tree = formula_tree(*authored.cond[i]);
+        if (!tree) {
+            fault("cond " + std::to_string(i + 1) + ": " + tree.message());
+            continue;
+        }
+        cond_math.push_back(std::move(tree).value());
     }
 
     ov::JsonValue outputs = ov::JsonValue::array();
@@ -110,22 +107,25 @@ ov::JsonValue capability_entry(const ov::Model& model, const ov::Capability& cap
     if (stated == nullptr) {
         fault("the pack has no documented reading of the first template");
     } else {
-        ExampleRead read = example_values(model, cap, *stated);
-        if (!read.ok()) fault("example: " + read.error);
-        for (const auto& [symbol, text] : authored.example) {
-            std::string problem = write_example_as(read, symbol, text);
-            if (!problem.empty()) fault("example: " + problem);
+        ov::Checked<ExampleValues> read = example_values(model, cap, *stated);
+        if (!read) {
+            fault("example: " + read.message());
+        } else {
+            for (const auto& [symbol, text] : authored.example) {
+                ov::Checked<void> written = write_example_as(*read, symbol, text);
+                if (!written) fault("example: " + written.message());
+            }
+            for (auto& [symbol, value] : *read)
+                example.set(symbol, ov::JsonValue::array({ov::JsonValue(std::move(value)), ""}));
         }
-        for (auto& [symbol, value] : read.values)
-            example.set(symbol, ov::JsonValue::array({ov::JsonValue(std::move(value)), ""}));
     }
 
     if (errors.size() != errors_before) return {};
     ov::JsonValue entry = ov::JsonValue::object({{"name", cap.name},
                                                  {"kind", "procedure"},
                                                  {"purpose", authored.purpose},
-                                                 {"eq", std::move(runs.runs)},
-                                                 {"math", std::move(math)},
+                                                 {"eq", std::move(runs).value()},
+                                                 {"math", std::move(math).value()},
                                                  {"conditions", texts(cap.assumptions)}});
     if (!authored.cond.empty()) entry.set("cond_math", std::move(cond_math));
     entry.set("outputs", std::move(outputs));

@@ -10,6 +10,7 @@
 
 #include "catalogue_sources.h"
 #include "json/json_value.h"
+#include "lib/checked.h"
 #include "pack/model.h"
 
 namespace catalogen {
@@ -18,7 +19,7 @@ namespace catalogen {
 ov::JsonValue capability_entry(const ov::Model& model, const ov::Capability& cap,
                                const AuthoredEntry& authored, std::vector<std::string>& errors);
 
-// A formula of the sources as a checked math tree, or null with the fault in `error`.
-ov::JsonValue formula_tree(const std::string& notation, std::string& error);
+// A formula of the sources as a checked math tree, or why not.
+ov::Checked<ov::JsonValue> formula_tree(const std::string& notation);
 
 }  // namespace catalogen

@@ -12,48 +12,42 @@
 namespace catalogen {
 namespace {
 
-struct ValueText {
-    std::string text;
-    std::string error;
-};
-
 // The SI value of a quantity the engine has read, converted again as si_conversion.h says.
-ValueText quantity_text(const ov::Kind& kind, const ov::InputValue& value) {
+ov::Checked<std::string> quantity_text(const ov::Kind& kind, const ov::InputValue& value) {
     std::optional<ov::QuantityText> q = ov::read_quantity_value(value, kind.unit);
     ov::Checked<ov::Unit> unit = ov::parse_unit(q ? q->unit : kind.unit);
-    if (!q || !unit) return {{}, "not a number with a unit"};
+    if (!q || !unit) return ov::Failure{"not a number with a unit"};
     std::optional<double> si =
         converted_si_value(q->number, unit->factor, kind.difference ? 0.0 : unit->offset);
-    if (!si) return {{}, "not a finite number"};
-    return {shortest_number_text(*si), {}};
+    if (!si) return ov::Failure{"not a finite number"};
+    return shortest_number_text(*si);
 }
 
 // The value as the engine reads it for the input, written as the example shows it.
-ValueText example_text(const ov::Model& model, const ov::Capability& cap, const ov::InputSpec& spec,
-                       const ov::InputValue& value) {
-    ov::Checked<ov::TypedInput> read = ov::read_input_value(spec, model.kinds, cap.native, value);
-    if (!read) return {{}, read.message()};
-    switch (read->tag()) {
+ov::Checked<std::string> example_text(const ov::Model& model, const ov::Capability& cap,
+                                      const ov::InputSpec& spec, const ov::InputValue& value) {
+    OV_TRY(read, ov::read_input_value(spec, model.kinds, cap.native, value));
+    switch (read.tag()) {
         case ov::TypedInput::Tag::Number: {
             if (const ov::Kind* kind = ov::find_kind(model, spec.kind.text()))
                 return quantity_text(*kind, value);
-            if (!std::isfinite(read->as_number())) return {{}, "not a finite number"};
-            return {shortest_number_text(read->as_number()), {}};
+            if (!std::isfinite(read.as_number())) return ov::Failure{"not a finite number"};
+            return shortest_number_text(read.as_number());
         }
         case ov::TypedInput::Tag::Integer:
-            return {std::to_string(read->as_integer()), {}};
+            return std::to_string(read.as_integer());
         case ov::TypedInput::Tag::Text:
-            return {read->as_text(), {}};
+            return read.as_text();
         case ov::TypedInput::Tag::Vector: {
             std::string text;
-            for (double x : read->as_vector()) {
+            for (double x : read.as_vector()) {
                 if (!text.empty()) text += ", ";
                 text += shortest_number_text(x);
             }
-            return {text, {}};
+            return text;
         }
         default:
-            return {{}, "a " + spec.type.text() + " input has no example text"};
+            return ov::Failure{"a " + spec.type.text() + " input has no example text"};
     }
 }
 
@@ -66,29 +60,26 @@ std::string shortest_number_text(double x) {
     return text;
 }
 
-ExampleRead example_values(const ov::Model& model, const ov::Capability& cap,
-                           const ov::JsonValue& stated) {
-    ExampleRead out;
+ov::Checked<ExampleValues> example_values(const ov::Model& model, const ov::Capability& cap,
+                                          const ov::JsonValue& stated) {
+    ExampleValues values;
     for (const ov::InputSpec& spec : cap.inputs) {
         const ov::JsonValue* given = stated.find(spec.symbol);
         if (given == nullptr) {
             if (!spec.required) continue;
-            out.error = "the first template does not state " + spec.symbol;
-            return out;
+            return ov::Failure{"the first template does not state " + spec.symbol};
         }
-        ValueText text = example_text(model, cap, spec, ov::input_value_from_json(*given));
-        if (!text.error.empty()) {
-            out.error = spec.symbol + ": " + text.error;
-            return out;
-        }
-        out.values.emplace_back(spec.symbol, std::move(text.text));
+        ov::Checked<std::string> text =
+            example_text(model, cap, spec, ov::input_value_from_json(*given));
+        if (!text) return ov::Failure{spec.symbol + ": " + text.message()};
+        values.emplace_back(spec.symbol, std::move(text).value());
     }
     for (const ov::JsonMember& m : stated.as_object()) {
         bool declared = false;
         for (const ov::InputSpec& spec : cap.inputs) declared = declared || spec.symbol == m.key;
-        if (!declared) out.error = m.key + " is not an input";
+        if (!declared) return ov::Failure{m.key + " is not an input"};
     }
-    return out;
+    return values;
 }
 
 }  // namespace catalogen

@@ -14,20 +14,18 @@
 #include <vector>
 
 #include "json/json_value.h"
+#include "lib/checked.h"
 #include "pack/model.h"
 
 namespace catalogen {
 
-struct ExampleRead {
-    std::vector<std::pair<std::string, std::string>> values;  // symbol -> value text, in
-                                                              // declaration order
-    std::string error;
-    bool ok() const { return error.empty(); }
-};
+// Symbol -> value text, in declaration order.
+using ExampleValues = std::vector<std::pair<std::string, std::string>>;
 
-// `stated` is the inputs object of the first template's documented reading.
-ExampleRead example_values(const ov::Model& model, const ov::Capability& cap,
-                           const ov::JsonValue& stated);
+// `stated` is the inputs object of the first template's documented reading. Fails on the first
+// input it cannot write, naming it, or on a stated name that is not an input.
+ov::Checked<ExampleValues> example_values(const ov::Model& model, const ov::Capability& cap,
+                                          const ov::JsonValue& stated);
 
 // The shortest text of a double that reads back to it, without a trailing ".0".
 std::string shortest_number_text(double x);

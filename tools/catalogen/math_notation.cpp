@@ -40,10 +40,10 @@ class Reader {
   public:
     explicit Reader(std::string_view text) : text_(text) {}
 
-    MathRead read() {
+    ov::Checked<JsonValue> read() {
         std::optional<JsonArray> items = sequence(Closer::End);
-        if (!items) return {JsonValue(), error_};
-        return {ov::group_node(std::move(*items)), {}};
+        if (!items) return ov::Failure{error_};
+        return ov::group_node(std::move(*items));
     }
 
   private:
@@ -304,7 +304,7 @@ class Reader {
 
 }  // namespace
 
-MathRead read_math_notation(std::string_view text) {
+ov::Checked<JsonValue> read_math_notation(std::string_view text) {
     return Reader(text).read();
 }
 

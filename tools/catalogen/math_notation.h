@@ -25,15 +25,11 @@
 #include <string_view>
 
 #include "json/json_value.h"
+#include "lib/checked.h"
 
 namespace catalogen {
 
-struct MathRead {
-    ov::JsonValue tree;  // the root group; null when reading failed
-    std::string error;   // "{what} at character {n}" (1-based, counted in characters)
-    bool ok() const { return error.empty(); }
-};
-
-MathRead read_math_notation(std::string_view text);
+// The root group, or why not: "{what} at character {n}" (1-based, counted in characters).
+ov::Checked<ov::JsonValue> read_math_notation(std::string_view text);
 
 }  // namespace catalogen

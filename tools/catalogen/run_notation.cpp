@@ -8,11 +8,11 @@ constexpr int kSuperscript = 1;
 constexpr int kSubscript = 2;
 
 // "{what} at character {n}": the position counted in characters (UTF-8 lead bytes), from 1.
-RunsRead fail(std::string what, std::string_view text, std::size_t byte) {
+ov::Failure fail(std::string what, std::string_view text, std::size_t byte) {
     std::size_t chars = 1;
     for (std::size_t i = 0; i < byte && i < text.size(); ++i)
         if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++chars;
-    return {ov::JsonValue(), what + " at character " + std::to_string(chars)};
+    return {what + " at character " + std::to_string(chars)};
 }
 
 void add_run(ov::JsonValue& runs, std::string text, int style) {
@@ -21,7 +21,7 @@ void add_run(ov::JsonValue& runs, std::string text, int style) {
 
 }  // namespace
 
-RunsRead read_run_notation(std::string_view text) {
+ov::Checked<ov::JsonValue> read_run_notation(std::string_view text) {
     ov::JsonValue runs = ov::JsonValue::array();
     std::string plain;
     std::size_t i = 0;
@@ -48,7 +48,7 @@ RunsRead read_run_notation(std::string_view text) {
     }
     if (!plain.empty()) add_run(runs, std::move(plain), kPlain);
     if (runs.size() == 0) return fail("no runs", text, 0);
-    return {std::move(runs), {}};
+    return runs;
 }
 
 }  // namespace catalogen

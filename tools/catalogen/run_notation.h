@@ -11,15 +11,11 @@
 #include <string_view>
 
 #include "json/json_value.h"
+#include "lib/checked.h"
 
 namespace catalogen {
 
-struct RunsRead {
-    ov::JsonValue runs;  // an array of [text, style]; null when reading failed
-    std::string error;
-    bool ok() const { return error.empty(); }
-};
-
-RunsRead read_run_notation(std::string_view text);
+// An array of [text, style], or why not: "{what} at character {n}".
+ov::Checked<ov::JsonValue> read_run_notation(std::string_view text);
 
 }  // namespace catalogen

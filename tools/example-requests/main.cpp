@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/answer.h"
 #include "json/json_value.h"
 #include "json/json_write.h"
 #include "model/loaded_model.h"
@@ -40,7 +41,7 @@ int main(int argc, char**) {
     }
     for (const ov::JsonValue& form : model.forms) {
         const ov::JsonValue* outcome = form.find("outcome");
-        if (outcome == nullptr || !outcome->is_string() || outcome->as_string() != "SOLVED")
+        if (outcome == nullptr || !outcome->is_string() || outcome->as_string() != ov::kSolved)
             continue;
         ov::JsonObject request;
         request.set("key", *form.find("key"));

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     }
     const float size = argc > 2 ? std::stof(argv[2]) : 21.0f;
     const float scale = 2.0f;
-    ov::math::WindowlessMathContext context;
+    ov::math::WindowlessContext context(1, 1);
     if (!context.ok()) {
         std::fprintf(stderr, "%s\n", context.error().c_str());
         return 1;
@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
     }
     const int w = static_cast<int>(width + 2 * margin) + 1, h = static_cast<int>(height) + 1;
 
-    ImDrawList& list = context.begin_frame(static_cast<float>(w), static_cast<float>(h));
+    ImGui::GetIO().DisplaySize = ImVec2(static_cast<float>(w), static_cast<float>(h));
+    ImDrawList& list = context.begin_frame();
     ov::math::DrawListPainter painter(list);
     float y = margin;
     for (const auto& box : boxes) {
@@ -55,10 +56,7 @@ int main(int argc, char** argv) {
         y += box.ascent + box.descent + margin;
     }
     const ImDrawData& data = context.end_frame();
-    unsigned char* alpha = nullptr;
-    int tw = 0, th = 0;
-    ImGui::GetIO().Fonts->GetTexDataAsAlpha8(&alpha, &tw, &th);
-    const Image img = rasterise(data, alpha, tw, th, w, h, IM_COL32(0x12, 0x11, 0x17, 255));
+    const Image img = rasterise(data, w, h, IM_COL32(0x12, 0x11, 0x17, 255));
     if (!stbi_write_png(argv[1], img.width, img.height, 3, img.rgb.data(), img.width * 3)) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;

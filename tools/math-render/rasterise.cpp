@@ -6,14 +6,23 @@
 namespace {
 
 struct Texture {
-    const unsigned char* alpha;
-    int w, h;
+    const unsigned char* pixels;
+    int w, h, bytes_per_pixel;
     float sample(float u, float v) const {
+        if (!pixels) return 1.0f;
         const int x = std::clamp(static_cast<int>(u * static_cast<float>(w)), 0, w - 1);
         const int y = std::clamp(static_cast<int>(v * static_cast<float>(h)), 0, h - 1);
-        return static_cast<float>(alpha[y * w + x]) / 255.0f;
+        // The alpha byte: the only one of an alpha texel, the last one of an RGBA texel.
+        const int at = (y * w + x) * bytes_per_pixel + bytes_per_pixel - 1;
+        return static_cast<float>(pixels[at]) / 255.0f;
     }
 };
+
+Texture texture_of(const ImDrawCmd& cmd) {
+    const ImTextureData* data = cmd.TexRef._TexData;
+    if (!data || !data->Pixels) return {nullptr, 0, 0, 0};
+    return {data->Pixels, data->Width, data->Height, data->BytesPerPixel};
+}
 
 float channel(ImU32 c, int shift) {
     return static_cast<float>((c >> shift) & 0xFF) / 255.0f;
@@ -50,8 +59,7 @@ void triangle(Image& img, std::vector<float>& acc, const Texture& tex, const ImD
 
 }  // namespace
 
-Image rasterise(const ImDrawData& data, const unsigned char* alpha, int tex_width, int tex_height,
-                int width, int height, ImU32 background) {
+Image rasterise(const ImDrawData& data, int width, int height, ImU32 background) {
     Image img{width, height, {}};
     std::vector<float> acc(static_cast<std::size_t>(width) * height * 3);
     for (std::size_t i = 0; i < acc.size(); i += 3) {
@@ -59,11 +67,11 @@ Image rasterise(const ImDrawData& data, const unsigned char* alpha, int tex_widt
         acc[i + 1] = channel(background, IM_COL32_G_SHIFT);
         acc[i + 2] = channel(background, IM_COL32_B_SHIFT);
     }
-    const Texture tex{alpha, tex_width, tex_height};
-    for (int l = 0; l < data.CmdListsCount; ++l) {
-        const ImDrawList& list = *data.CmdLists[l];
+    for (const ImDrawList* drawn : data.CmdLists) {
+        const ImDrawList& list = *drawn;
         for (const ImDrawCmd& cmd : list.CmdBuffer) {
             if (cmd.UserCallback) continue;
+            const Texture tex = texture_of(cmd);
             for (unsigned i = 0; i + 2 < cmd.ElemCount; i += 3) {
                 const ImDrawIdx* idx = &list.IdxBuffer[static_cast<int>(cmd.IdxOffset + i)];
                 const ImDrawVert* v = &list.VtxBuffer[static_cast<int>(cmd.VtxOffset)];

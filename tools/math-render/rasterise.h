@@ -11,6 +11,5 @@ struct Image {
     std::vector<std::uint8_t> rgb;  // row-major, 3 bytes a pixel
 };
 
-// `alpha` is the font atlas as one alpha byte per texel (GetTexDataAsAlpha8).
-Image rasterise(const ImDrawData& data, const unsigned char* alpha, int tex_width, int tex_height,
-                int width, int height, ImU32 background);
+// Each command samples the alpha of its own texture (the font atlas, RGBA or alpha bytes).
+Image rasterise(const ImDrawData& data, int width, int height, ImU32 background);

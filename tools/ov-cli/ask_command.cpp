@@ -16,7 +16,8 @@ namespace {
 
 // A question that stopped the reader is answered in the reader's own reply shape.
 std::string internal_error_reply() {
-    return ov::write_json(ov::outcome_reply("INTERNAL_ERROR", ov::internal_error_answer().message));
+    return ov::write_json(
+        ov::outcome_reply(ov::kInternalError, ov::internal_error_answer().message));
 }
 
 }  // namespace

@@ -7,16 +7,12 @@
 
 namespace {
 
-constexpr std::size_t kChunk = 1 << 16;
-
-void write_all(std::string& out) {
+void write_stdout(std::string_view out) {
     std::fwrite(out.data(), 1, out.size(), stdout);
     std::fflush(stdout);
-    out.clear();
 }
 
-// One read of whatever has arrived (at least one byte unless at the end); 0 at the end.
-std::size_t read_some(char* into, std::size_t size) {
+std::size_t read_stdin(char* into, std::size_t size) {
     for (;;) {
         const ssize_t n = ::read(STDIN_FILENO, into, size);
         if (n >= 0) return static_cast<std::size_t>(n);
@@ -24,25 +20,39 @@ std::size_t read_some(char* into, std::size_t size) {
     }
 }
 
+void send(const LineStreams& streams, std::string& out) {
+    if (out.empty()) return;
+    streams.write(out);
+    out.clear();
+}
+
 }  // namespace
 
-void answer_lines_in_batches(const std::function<void(std::string_view, std::string&)>& answer) {
-    std::string pending;  // input not yet answered: at most a part of one line between reads
+void answer_lines_in_batches(const LineAnswer& answer) {
+    answer_lines_in_batches(LineStreams{read_stdin, write_stdout}, answer);
+}
+
+void answer_lines_in_batches(const LineStreams& streams, const LineAnswer& answer) {
+    std::string chunk(kLineChunk, '\0');
+    std::string partial;  // the start of a line that the reads so far have not ended
     std::string out;
-    for (;;) {
-        const std::size_t had = pending.size();
-        pending.resize(had + kChunk);
-        const std::size_t got = read_some(pending.data() + had, kChunk);
-        pending.resize(had + got);
-        if (got == 0) break;
-        std::size_t start = 0;
-        for (std::size_t end; (end = pending.find('\n', start)) != std::string::npos;
-             start = end + 1) {
-            answer(std::string_view(pending).substr(start, end - start), out);
+    for (std::size_t got; (got = streams.read_some(chunk.data(), chunk.size())) > 0;) {
+        // Only the bytes of this read are searched; a line that began in earlier reads is
+        // completed at this read's first line feed.
+        std::string_view rest(chunk.data(), got);
+        for (std::size_t end; (end = rest.find('\n')) != std::string_view::npos;
+             rest.remove_prefix(end + 1)) {
+            if (partial.empty()) {
+                answer(rest.substr(0, end), out);
+                continue;
+            }
+            partial.append(rest.substr(0, end));
+            answer(partial, out);
+            partial.clear();
         }
-        pending.erase(0, start);
-        if (!out.empty()) write_all(out);
+        partial.append(rest);
+        send(streams, out);
     }
-    if (!pending.empty()) answer(pending, out);
-    if (!out.empty()) write_all(out);
+    if (!partial.empty()) answer(partial, out);
+    send(streams, out);
 }

@@ -1,5 +1,9 @@
 #include "capability_forms.h"
 
+#include <string_view>
+
+#include "check_budget.h"
+#include "engine/answer.h"
 #include "question_text.h"
 #include "stated_value.h"
 #include "structured_example.h"
@@ -107,9 +111,10 @@ CapabilityForms build_capability_forms(const CapabilityDecl& cap, const KindTabl
         rest.push_back(first_parsed.statements[i].text);
     out.questions = {cap.templates[0], cap.templates[1], join_question(first_parsed.heading, rest),
                      first + ", zz = 1"};
-    std::vector<std::string> outcomes = {"SOLVED", "SOLVED", "NEEDS_INPUT", "UNRECOGNIZED_FORMAT"};
+    std::vector<std::string_view> outcomes = {ov::kSolved, ov::kSolved, ov::kNeedsInput,
+                                              ov::kUnrecognizedFormat};
     for (const ExtraQuestion& extra : cap.extra_questions) {
-        if (extra.outcome != "SOLVED" && extra.outcome != "INVALID_INPUT")
+        if (extra.outcome != ov::kSolved && extra.outcome != ov::kInvalidInput)
             error("the extra question \"" + extra.q + "\" has the outcome '" + extra.outcome +
                   "' (SOLVED or INVALID_INPUT)");
         out.questions.push_back(extra.q);
@@ -122,14 +127,15 @@ CapabilityForms build_capability_forms(const CapabilityDecl& cap, const KindTabl
     for (const auto& [q, inputs] : cap.stated_inputs) {
         bool solved_question = false;
         for (std::size_t i = 0; i < out.questions.size(); ++i)
-            solved_question = solved_question || (out.questions[i] == q && outcomes[i] == "SOLVED");
+            solved_question =
+                solved_question || (out.questions[i] == q && outcomes[i] == ov::kSolved);
         if (!solved_question)
             error("stated_inputs names \"" + q + "\", which is not a SOLVED question of it");
     }
 
     for (std::size_t i = 0; i < out.questions.size(); ++i) {
-        Form form{out.questions[i], outcomes[i], {}, {}, {}};
-        if (form.outcome == "SOLVED") {
+        Form form{out.questions[i], std::string(outcomes[i]), {}, {}, {}};
+        if (form.outcome == ov::kSolved) {
             form.key = cap.key;
             auto given = cap.stated_inputs.find(form.q);
             if (given != cap.stated_inputs.end()) {
@@ -143,18 +149,20 @@ CapabilityForms build_capability_forms(const CapabilityDecl& cap, const KindTabl
                           " (give its inputs in stated_inputs)");
             }
             check_stated(cap, kinds, form.q, form.inputs, error);
-            form.checks = question_checks(cap, kinds, form.q, form.inputs);
-            // The question reader takes two numbers for the same value within a relative 1e-6
-            // (a JSON number) or 1e-9 (a number inside a text), so a check must move its number
-            // further to teach it anything.
-            for (const QuestionCheck& check : form.checks) {
-                bool number = false;
-                for (const auto& [symbol, value] : form.inputs)
-                    if (symbol == check.changed) number = value.is_number;
-                if (!(check.relative_change > (number ? 2e-6 : 2e-9)))
+            ov::Checked<std::vector<QuestionCheck>> checks =
+                question_checks(cap, kinds, form.q, form.inputs);
+            if (!checks) {
+                error(checks.message());
+            } else {
+                form.checks = std::move(checks).value();
+                limit_checks(form.checks, kFormCheckLimit);
+            }
+            // A check that moves its number less than the question reader can tell teaches it
+            // nothing.
+            for (const QuestionCheck& check : form.checks)
+                if (!(check.relative_change > check.tolerance))
                     error("\"" + check.q + "\": the check changes " + check.changed +
                           " too little for the question reader to tell");
-            }
         }
         out.forms.push_back(std::move(form));
     }

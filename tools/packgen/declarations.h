@@ -58,6 +58,7 @@ struct CapabilityDecl {
     std::vector<ExtraQuestion> extra_questions;
     std::string structured_example;
     std::map<std::string, StatedInputs> stated_inputs;  // question text -> its stated inputs
+    bool listed_checks = false;  // the description lists the checks of its SOLVED forms
 
     const InputDecl* input(std::string_view symbol) const {
         for (const InputDecl& in : inputs)

@@ -6,7 +6,9 @@
 #include <set>
 
 #include "capability_forms.h"
+#include "check_budget.h"
 #include "dispatch_rows.h"
+#include "engine/answer.h"
 #include "input_json.h"
 #include "json_source.h"
 #include "pack_figures.h"
@@ -65,7 +67,7 @@ ov::JsonValue procedure_json(const CapabilityDecl& cap, const CapabilityForms& f
 
 ov::JsonValue form_json(const Form& form) {
     ov::JsonValue v = ov::JsonValue::object({{"outcome", form.outcome}, {"q", form.q}});
-    if (form.outcome != "SOLVED") return v;
+    if (form.outcome != ov::kSolved) return v;
     ov::JsonValue checks = ov::JsonValue::array();
     for (const QuestionCheck& check : form.checks)
         checks.push_back(
@@ -92,6 +94,26 @@ void read_identity(const ov::JsonValue& doc, ov::JsonValue& pack,
     }
     if (doc.size() != 3)
         errors.push_back("model.json: holds members besides model, distribution, version");
+}
+
+// Brings the checks of the forms whose checks are not listed down to what the listed ones leave
+// of `total`, in pack order (`order` indexes `caps` sorted by key).
+void fit_pack_checks(const std::vector<CapabilityDecl>& caps, std::vector<CapabilityForms>& forms,
+                     const std::vector<std::size_t>& order, std::size_t total,
+                     std::vector<std::string>& errors) {
+    std::size_t fixed = 0;
+    std::vector<std::vector<QuestionCheck>*> cuttable;
+    for (std::size_t i : order)
+        for (Form& form : forms[i].forms) {
+            if (caps[i].listed_checks)
+                fixed += form.checks.size();
+            else
+                cuttable.push_back(&form.checks);
+        }
+    std::size_t reached = fit_checks_to_total(cuttable, fixed, total);
+    if (reached > total)
+        errors.push_back("the listed checks alone come to " + std::to_string(fixed) +
+                         ", more than the pack's " + std::to_string(total));
 }
 
 }  // namespace
@@ -141,16 +163,17 @@ Generated generate_pack(const SourceSet& sources, const GenerateOptions& options
                                  form.q + "\"");
         }
     }
+    std::vector<std::size_t> order(caps.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return caps[a].key < caps[b].key; });
+    if (errors.empty()) fit_pack_checks(caps, forms, order, options.total_checks, errors);
+
     PackContent content{caps, forms, tables["kinds.json"], tables["labels.json"],
                         tables["terms.json"]};
     if (options.check_figures && errors.empty())
         for (std::string& e : check_pack_figures(content)) errors.push_back(std::move(e));
     if (!errors.empty()) return out;
-
-    std::vector<std::size_t> order(caps.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return caps[a].key < caps[b].key; });
     ov::JsonValue procedures = ov::JsonValue::array();
     ov::JsonValue form_list = ov::JsonValue::array();
     std::vector<const CapabilityDecl*> sorted;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "check_budget.h"
 #include "source-dir/source_dir.h"
 
 namespace packgen {
@@ -25,6 +26,9 @@ struct GenerateOptions {
     // Check the whole model's figures (99 capabilities, 403 inputs, ...). Off only for partial
     // source sets such as small test fixtures.
     bool check_figures = true;
+    // The pack's total of checks: the forms whose checks are not listed give up checks until the
+    // total is reached (a smaller total is left as it is).
+    std::size_t total_checks = kPackCheckTotal;
 };
 
 struct Generated {

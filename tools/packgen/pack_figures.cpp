@@ -4,6 +4,8 @@
 #include <map>
 #include <set>
 
+#include "check_budget.h"
+
 namespace packgen {
 namespace {
 
@@ -206,6 +208,7 @@ const std::pair<const char*, long> kExpected[] = {
     {"forms NEEDS_INPUT", 99},
     {"forms UNRECOGNIZED_FORMAT", 99},
     {"forms INVALID_INPUT", 3},
+    {"checks", static_cast<long>(kPackCheckTotal)},
     {"templates stating optional inputs", 7},
     {"kinds", 69},
     {"labels", 317},

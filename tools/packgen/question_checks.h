@@ -2,37 +2,42 @@
 // The checks of a documented question: variants that each change one stated value, so that the
 // question reader can learn which number of the question feeds which input.
 //
-// The rule: for every statement of the question, in question order, whose value is a number
-// (with or without a unit) or a list, and whose value is the one the form states, one variant in
-// which the last significant digit of that number (of a list: of its last entry) goes up by one,
-// or down by one when it is a 9. The variant's inputs are the form's inputs with that one value
-// read again from the changed text. Choices and texts get no variant.
+// The rule: every number that states a value gets one variant, in question order: the number of
+// a quantity or a bare number, then each number inside its unit ("0.23 1/d" -> "0.23 2/d"), and
+// each element of a list, one variant per element in list order. How a number changes is
+// changed_number's rule. The variant's inputs are the form's inputs with the changed one read
+// again from the changed text. Choices and texts get no variant.
 //
-//   "SO2 emission from fuel sulfur: m_fuel = 36 t/h, S = 2%, eta = 90%"
-//     -> "... m_fuel = 37 t/h, S = 2%, eta = 90%"   m_fuel "37 t/h"
-//     -> "... m_fuel = 36 t/h, S = 3%, eta = 90%"   S 0.03
-//     -> "... m_fuel = 36 t/h, S = 2%, eta = 91%"   eta 0.91
+//   "BOD exerted: L0 = 250 mg/L, k = 0.23 1/d, t = 5 d"
+//     -> "... L0 = 251 mg/L, ..."   L0 "251 mg/L"
+//     -> "... k = 0.415 1/d, ..."   k "0.415 1/day"
+//     -> "... k = 0.23 2/d, ..."    k "0.23 2/day"
+//     -> "... t = 6 d"              t "6 day"
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "declarations.h"
+#include "lib/checked.h"
 
 namespace packgen {
 
 struct QuestionCheck {
     std::string q;
     StatedInputs inputs;
-    std::string changed;     // the input whose value the variant changes
-    double relative_change;  // |new - old| / max(|new|, |old|) of the changed number
+    std::string changed;                 // the input whose value the variant changes
+    double relative_change = 0.0;        // of the changed number
+    double tolerance = 0.0;              // the least change the question reader can tell
+    std::size_t statement = 0;           // the changed statement, counted from 0
+    std::optional<std::size_t> element;  // for a list: the changed element, counted from 0
 };
 
-std::vector<QuestionCheck> question_checks(const CapabilityDecl& cap, const KindTable& kinds,
-                                           std::string_view question, const StatedInputs& inputs);
-
-// The number text with its last significant digit moved by one: the last digit of a mantissa
-// with a point, else the last non-zero digit ("0.14" -> "0.15", "1.8e-05" -> "1.9e-05",
-// "250" -> "260", "1000000" -> "2000000", "9" -> "8", "0" -> "1"); unchanged without a digit.
-std::string bump_significant_digit(std::string_view number);
+// Every variant the rule gives, in question order. An error names a statement whose value the
+// form states otherwise than the statement reads and in a way the rule cannot follow.
+ov::Checked<std::vector<QuestionCheck>> question_checks(const CapabilityDecl& cap,
+                                                        const KindTable& kinds,
+                                                        std::string_view question,
+                                                        const StatedInputs& inputs);
 
 }  // namespace packgen

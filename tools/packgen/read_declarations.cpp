@@ -144,7 +144,8 @@ CapabilityDecl read_capability(const std::string& file, std::size_t index, const
         (key && key->is_string() ? key->as_string() : "capability " + std::to_string(index + 1));
     ObjectReader r(v, where, errors);
     r.allow_only({"key", "name", "topic", "method", "primary", "assumptions", "inputs", "outputs",
-                  "templates", "extra_questions", "structured_example", "stated_inputs"});
+                  "templates", "extra_questions", "structured_example", "stated_inputs",
+                  "listed_checks"});
     cap.key = r.text("key");
     cap.name = r.text("name");
     cap.topic = r.text("topic");
@@ -191,6 +192,12 @@ CapabilityDecl read_capability(const std::string& file, std::size_t index, const
                 cap.stated_inputs[q.key] = std::move(inputs);
             }
         }
+    }
+    if (const ov::JsonValue* listed = r.get("listed_checks")) {
+        if (!listed->is_bool())
+            r.error("'listed_checks' is not true or false");
+        else
+            cap.listed_checks = listed->as_bool();
     }
     return cap;
 }

@@ -22,12 +22,12 @@ struct Step {
     std::string_view kind;  // for Text: the kind that names the message
 };
 
-std::string arity(std::string_view kind, std::size_t n) {
-    return "unknown node " + std::string(kind) + " with " + std::to_string(n) + " arguments";
+Failure arity(std::string_view kind, std::size_t n) {
+    return {"unknown node " + std::string(kind) + " with " + std::to_string(n) + " arguments"};
 }
 
-std::string text_fault(std::string_view kind) {
-    return std::string(kind) + ": text";
+Failure text_fault(std::string_view kind) {
+    return {std::string(kind) + ": text"};
 }
 
 bool is_text_kind(std::string_view kind) {
@@ -37,12 +37,12 @@ bool is_text_kind(std::string_view kind) {
 
 class TreeCheck {
   public:
-    std::optional<std::string> run(const JsonValue& root) {
+    Checked<void> run(const JsonValue& root) {
         stack_.push_back({Step::What::Node, &root, {}});
         while (!stack_.empty()) {
             Step step = stack_.back();
             stack_.pop_back();
-            std::optional<std::string> fault;
+            Checked<void> fault;
             switch (step.what) {
                 case Step::What::Node:
                     fault = node(*step.value);
@@ -54,9 +54,9 @@ class TreeCheck {
                     fault = matrix_row(*step.value);
                     break;
             }
-            if (fault) return fault;
+            if (!fault) return fault;
         }
-        return std::nullopt;
+        return {};
     }
 
   private:
@@ -65,9 +65,9 @@ class TreeCheck {
         stack_.push_back({Step::What::Text, &v, kind});
     }
 
-    std::optional<std::string> node(const JsonValue& v) {
+    Checked<void> node(const JsonValue& v) {
         if (!v.is_array() || v.size() == 0 || !v.item(0)->is_string())
-            return "not a node: " + write_json(v);
+            return Failure{"not a node: " + write_json(v)};
         const JsonArray& items = v.as_array();
         const std::string& kind = items[0].as_string();
         const std::size_t n = items.size() - 1;
@@ -75,81 +75,82 @@ class TreeCheck {
 
         if (is_text_kind(kind)) {
             if (n < 1 || !arg(1).is_string()) return text_fault(kind);
-            return std::nullopt;
+            return {};
         }
         if (kind == "s") {
-            if (n < 1 || !arg(1).is_number() || !std::isfinite(arg(1).as_double())) return "s: em";
-            return std::nullopt;
+            if (n < 1 || !arg(1).is_number() || !std::isfinite(arg(1).as_double()))
+                return Failure{"s: em"};
+            return {};
         }
         if (kind == "g") {
-            if (n < 1 || !arg(1).is_array()) return "g: row";
+            if (n < 1 || !arg(1).is_array()) return Failure{"g: row"};
             const JsonArray& members = arg(1).as_array();
             for (auto it = members.rbegin(); it != members.rend(); ++it) visit(*it);
-            return std::nullopt;
+            return {};
         }
         if (kind == "f") {
             if (n < 2) return arity(kind, n);
             visit(arg(2));
             visit(arg(1));
-            return std::nullopt;
+            return {};
         }
         if (kind == "q") {
             if (n < 1) return arity(kind, n);
             if (n >= 2) visit(arg(2));
             visit(arg(1));
-            return std::nullopt;
+            return {};
         }
         if (kind == "^" || kind == "_") {
             if (n != 2) return arity(kind, n);
             visit(arg(2));
             visit(arg(1));
-            return std::nullopt;
+            return {};
         }
         if (kind == "^_") {
             if (n != 3) return arity(kind, n);
             visit(arg(3));
             visit(arg(2));
             visit(arg(1));
-            return std::nullopt;
+            return {};
         }
         if (kind == "a") {
             if (n != 2) return arity(kind, n);
             if (!arg(1).is_string()) return text_fault(kind);
             visit(arg(2));
-            return std::nullopt;
+            return {};
         }
         if (kind == "d") {
             if (n != 3) return arity(kind, n);
             if (!arg(1).is_string() || !arg(2).is_string()) return text_fault(kind);
             visit(arg(3));
-            return std::nullopt;
+            return {};
         }
         if (kind == "L") {
             if (n != 3) return arity(kind, n);
             if (!arg(1).is_string()) return text_fault(kind);
             if (!arg(3).is_null()) visit(arg(3));
             if (!arg(2).is_null()) visit(arg(2));
-            return std::nullopt;
+            return {};
         }
         if (kind == "m") {
             if (n < 3) return arity(kind, n);
-            if (!arg(1).is_array()) return "m: rows";
+            if (!arg(1).is_array()) return Failure{"m: rows"};
             // The delimiters are looked at only once every cell has passed.
             need_text(arg(3), "m");
             need_text(arg(2), "m");
             const JsonArray& rows = arg(1).as_array();
             for (auto it = rows.rbegin(); it != rows.rend(); ++it)
                 stack_.push_back({Step::What::MatrixRow, &*it, {}});
-            return std::nullopt;
+            return {};
         }
         return arity(kind, n);
     }
 
-    std::optional<std::string> matrix_row(const JsonValue& row) {
-        if (!row.is_array()) return "m: row";
+    Checked<void> matrix_row(const JsonValue& row) {
+        if (!row.is_array()) return Failure{"m: row"};
         const JsonArray& cells = row.as_array();
         for (auto it = cells.rbegin(); it != cells.rend(); ++it) visit(*it);
-        return std::nullopt;
+        return {};
     }
 
     std::vector<Step> stack_;
@@ -157,7 +158,7 @@ class TreeCheck {
 
 }  // namespace
 
-std::optional<std::string> check_math_tree(const JsonValue& node) {
+Checked<void> check_math_tree(const JsonValue& node) {
     return TreeCheck().run(node);
 }
 

@@ -19,17 +19,16 @@
 //   "g: row"                               a group without its list of items
 //   "m: rows" / "m: row"                   a matrix without its list of rows, or a row not a list
 //
-//   check_math_tree(read_json(R"(["^", ["i", "x"]])").value) == "unknown node ^ with 1 arguments"
+//   check_math_tree(read_json(R"(["^", ["i", "x"]])").value()).message()
+//       == "unknown node ^ with 1 arguments"
 //
 // The walk keeps its own stack, so no depth of tree can overflow the call stack.
-#include <optional>
-#include <string>
-
 #include "json/json_value.h"
+#include "lib/checked.h"
 
 namespace ov {
 
-std::optional<std::string> check_math_tree(const JsonValue& node);
+Checked<void> check_math_tree(const JsonValue& node);
 
 // ["g", items]: the group node every formula's root is.
 JsonValue group_node(JsonArray items);

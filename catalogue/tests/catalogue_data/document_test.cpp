@@ -129,12 +129,12 @@ TEST(ModelDocument, EveryFormulaTreePassesTheCheck) {
         const ov::JsonValue& math = *m.value.find("math");
         ASSERT_TRUE(math.is_array() && math.size() > 0);
         EXPECT_EQ(math.item(0)->as_string(), "g");
-        EXPECT_EQ(ov::check_math_tree(math), std::nullopt);
+        EXPECT_TRUE(ov::check_math_tree(math).ok());
         if (const ov::JsonValue* cond_math = m.value.find("cond_math")) {
             EXPECT_EQ(cond_math->size(), m.value.find("conditions")->size());
             for (const ov::JsonValue& tree : cond_math->as_array()) {
                 if (!tree.is_null()) {
-                    EXPECT_EQ(ov::check_math_tree(tree), std::nullopt);
+                    EXPECT_TRUE(ov::check_math_tree(tree).ok());
                 }
             }
         }

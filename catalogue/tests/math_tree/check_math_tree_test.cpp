@@ -14,17 +14,19 @@ struct Case {
     const char* expected;  // the message, or nullptr when the tree passes
 };
 
+// The check's message, or "" when the tree passes (a fault always has a message).
+std::string fault_of(const JsonValue& tree) {
+    const Checked<void> checked = check_math_tree(tree);
+    return checked ? std::string() : checked.message();
+}
+
 template <std::size_t N>
 void check_cases(const Case (&cases)[N]) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Checked<JsonValue> read = read_json(c.tree);
         ASSERT_TRUE(read) << read.message();
-        std::optional<std::string> message = check_math_tree(*read);
-        if (c.expected == nullptr)
-            EXPECT_EQ(message, std::nullopt);
-        else
-            EXPECT_EQ(message, std::optional<std::string>(c.expected));
+        EXPECT_EQ(fault_of(*read), c.expected == nullptr ? "" : c.expected);
     }
 }
 
@@ -148,9 +150,9 @@ JsonValue nested_groups(JsonValue leaf, int depth) {
 }
 
 TEST(CheckMathTree, DeepTreesDoNotOverflowTheStack) {
-    EXPECT_EQ(check_math_tree(nested_groups(JsonValue::array({"i", "x"}), 200000)), std::nullopt);
-    EXPECT_EQ(check_math_tree(nested_groups(JsonValue::array({"q"}), 200000)),
-              std::optional<std::string>("unknown node q with 0 arguments"));
+    EXPECT_EQ(fault_of(nested_groups(JsonValue::array({"i", "x"}), 200000)), "");
+    EXPECT_EQ(fault_of(nested_groups(JsonValue::array({"q"}), 200000)),
+              "unknown node q with 0 arguments");
 }
 
 TEST(GroupNode, WrapsItsItems) {

@@ -4,11 +4,11 @@
 #include <memory>
 #include <mutex>
 
+#include "catalogue/catalogue_reader.h"
 #include "lib/fatal.h"
 #include "model/loaded_model.h"
 #include "model/model_id.h"
 #include "shell/catalogue/built_in_documents.h"
-#include "shell/catalogue/catalogue_reader.h"
 
 namespace ov::shell {
 namespace {
@@ -27,14 +27,14 @@ DocumentSlots& document_slots() {
 }
 
 ModelDoc load_model_doc(std::size_t position) {
-    CatalogueRead<ModelDoc> read = read_model_doc(models()[position].document);
-    return read.value ? std::move(*read.value) : ModelDoc{};
+    Checked<ModelDoc> read = read_model_doc(models()[position].document);
+    return read ? std::move(*read) : ModelDoc{};
 }
 
 std::vector<IndexModel> load_index() {
-    CatalogueRead<std::vector<IndexModel>> read = read_catalogue_index(built_in_catalogue_index());
-    if (!read.value) fatal_stop("the bundled index is valid: " + read.error);
-    return keep_registered(std::move(*read.value), models());
+    Checked<std::vector<IndexModel>> read = read_catalogue_index(built_in_catalogue_index());
+    if (!read) fatal_stop("the bundled index is valid: " + read.message());
+    return keep_registered(std::move(*read), models());
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/catalogue/catalogue_records.h"
+#include "catalogue/catalogue_records.h"
 
 namespace ov {
 struct Model;

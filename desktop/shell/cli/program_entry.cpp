@@ -49,9 +49,9 @@ int run_program(const std::vector<std::string>& args, const WindowRunner& run_wi
     WindowOptions options;
     options.title = window_title();
     options.app_id = exe_name();
-    if (std::optional<std::string> error = run_window(options, std::move(line.launch))) {
+    if (const Checked<void> shown = run_window(options, std::move(line.launch)); !shown) {
         platform::attach_parent_console();
-        write(stderr, "Orvane could not open its window: " + *error + "\n");
+        write(stderr, "Orvane could not open its window: " + shown.message() + "\n");
         return 1;
     }
     return 0;

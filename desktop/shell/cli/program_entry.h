@@ -8,10 +8,10 @@
 //   no window: "Orvane could not open its window: {the window shell's error}\n" on standard
 //              error, status 1
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "lib/checked.h"
 #include "shell/cli/command_line.h"
 
 namespace ov::shell {
@@ -26,9 +26,9 @@ struct WindowOptions {
     float min_height = 520.0f;
 };
 
-// Runs the window until it closes; the error text of the shell when the window or its renderer
-// cannot be made.
-using WindowRunner = std::function<std::optional<std::string>(const WindowOptions&, LaunchOptions)>;
+// Runs the window until it closes; a failure with the shell's error text when the window or its
+// renderer cannot be made.
+using WindowRunner = std::function<Checked<void>(const WindowOptions&, LaunchOptions)>;
 
 std::string version_line();
 std::string usage_line();

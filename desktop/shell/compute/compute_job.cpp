@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/answer.h"
 #include "platform/panic_guard.h"
 #include "platform/worker_threads.h"
 #include "shell/catalogue/catalogue.h"
@@ -12,7 +13,7 @@ namespace ov::shell {
 
 ComputeOutcome stopped_outcome() {
     ComputeOutcome outcome;
-    outcome.outcome = "INTERNAL_ERROR";
+    outcome.outcome = std::string(kInternalError);
     outcome.message = std::string(kStoppedMessage);
     return outcome;
 }
@@ -41,10 +42,10 @@ void start_compute_worker(ComputeJob job, DeliverDone deliver, ThreadSpawner spa
     // Shared so that the caller still holds `deliver` when the thread is never created.
     auto shared_deliver = std::make_shared<DeliverDone>(std::move(deliver));
     auto owned_job = std::make_shared<ComputeJob>(std::move(job));
-    std::optional<std::string> error =
+    const Checked<void> started =
         spawn([owned_job, shared_deliver] { (*shared_deliver)(compute_worker(*owned_job)); },
               platform::kWorkerStackBytes);
-    if (error) (*shared_deliver)(ComputeDone{stopped_outcome(), {}, generation, dark});
+    if (!started) (*shared_deliver)(ComputeDone{stopped_outcome(), {}, generation, dark});
 }
 
 }  // namespace ov::shell

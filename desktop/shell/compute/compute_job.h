@@ -10,10 +10,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <optional>
-#include <string>
+#include <string_view>
 #include <vector>
 
+#include "lib/checked.h"
 #include "shell/compute/compute_outcome.h"
 #include "shell/figures/figure_image.h"
 #include "shell/form/capability_form.h"
@@ -41,8 +41,7 @@ struct ComputeDone {
 };
 
 using DeliverDone = std::function<void(ComputeDone)>;
-using ThreadSpawner = std::optional<std::string> (*)(std::function<void()> body,
-                                                     std::size_t stack_bytes);
+using ThreadSpawner = Checked<void> (*)(std::function<void()> body, std::size_t stack_bytes);
 
 // INTERNAL_ERROR with the stopped message, nothing else.
 ComputeOutcome stopped_outcome();

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/answer.h"
 #include "json/json_write.h"
 #include "shell/catalogue/catalogue.h"
 #include "shell/compute/solve_request_json.h"
@@ -170,8 +171,8 @@ ComputeOutcome read_outcome(std::string_view answer_text, const CapabilityForm& 
     ComputeOutcome outcome;
     const JsonValue answer = read_json_or_null(answer_text);
     const JsonValue* code = answer.find("outcome");
-    outcome.outcome = code && code->is_string() ? code->as_string() : "INTERNAL_ERROR";
-    outcome.solved = outcome.outcome == "SOLVED";
+    outcome.outcome = code && code->is_string() ? code->as_string() : std::string(kInternalError);
+    outcome.solved = outcome.outcome == kSolved;
     outcome.message = string_member(answer, "message");
     if (!outcome.solved) return outcome;
 

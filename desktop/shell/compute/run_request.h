@@ -17,10 +17,13 @@
 #include "shell/compute/compute_outcome.h"
 #include "shell/form/capability_form.h"
 
-namespace ov::shell {
-
+namespace ov {
 struct CapData;
 struct Explain;
+}  // namespace ov
+
+namespace ov::shell {
+
 struct ModelEntry;
 
 struct RunResult {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <vector>
 
+#include "num/fixed_decimals.h"
 #include "num/read_decimal.h"
 
 namespace ov::shell {
@@ -166,9 +166,7 @@ std::string clip_path(const ParsedPath& path) {
 }  // namespace
 
 std::string format_clamped_number(double x) {
-    char buffer[400];
-    auto res = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, 2);
-    std::string text(buffer, res.ptr);
+    std::string text = fixed_decimals(x, 2);
     while (!text.empty() && text.back() == '0') text.pop_back();
     while (!text.empty() && text.back() == '.') text.pop_back();
     return text;

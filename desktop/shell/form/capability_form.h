@@ -14,9 +14,11 @@ namespace ov {
 struct Model;
 }
 
-namespace ov::shell {
-
+namespace ov {
 struct CapData;
+}  // namespace ov
+
+namespace ov::shell {
 
 struct InputRow {
     std::string symbol;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/catalogue/catalogue_records.h"
+#include "catalogue/catalogue_records.h"
 #include "shell/names/program_version.h"
 
 namespace ov::shell {

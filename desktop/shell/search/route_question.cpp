@@ -1,5 +1,6 @@
 #include "shell/search/route_question.h"
 
+#include "engine/answer.h"
 #include "json/json_write.h"
 #include "model/loaded_model.h"
 #include "shell/catalogue/catalogue.h"
@@ -120,7 +121,7 @@ AskOutcome reading_of(const JsonValue& reply, const std::string& capability,
 
     out.outcome = string_member(reply, "outcome");
     const JsonValue* answer = reply.find("answer");
-    out.answered = out.outcome != "AMBIGUOUS" && answer && !answer->is_null();
+    out.answered = out.outcome != kAmbiguous && answer && !answer->is_null();
     out.message = string_member(reply, "message");
     if (const JsonValue* needs = reply.find("needs"); needs && needs->is_array()) {
         for (const JsonValue& n : needs->as_array()) {
@@ -133,7 +134,7 @@ AskOutcome reading_of(const JsonValue& reply, const std::string& capability,
 NoReading no_reading_of(const JsonValue& reply, std::string_view question) {
     NoReading out;
     const std::string message = string_member(reply, "message");
-    out.message = string_member(reply, "outcome") == "AMBIGUOUS" && !message.empty()
+    out.message = string_member(reply, "outcome") == kAmbiguous && !message.empty()
                       ? message
                       : std::string(kNoReadingMessage);
     out.closest = alternative_hits(reply);

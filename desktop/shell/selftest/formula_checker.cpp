@@ -6,26 +6,25 @@
 namespace ov::shell {
 namespace {
 
-// A GUI context of its own with the window's math fonts, in which every tree is laid out.
+// A GUI context of its own with the window's fonts (install_fonts), in which every tree is laid
+// out.
 class TypesettingChecker final : public FormulaChecker {
   public:
     TypesettingChecker() {
         if (!context_.ok()) return;
         // One pass with no input, so that the fonts are ready as in the window's first frame.
-        context_.begin_frame(1320.0f, 860.0f);
+        context_.begin_frame();
         context_.end_frame();
     }
 
-    std::optional<std::string> check(const JsonValue& tree, float size) override {
-        if (!context_.ok()) return "the formula fonts did not load: " + context_.error();
-        Checked<math::BoxExtent> extent =
-            math::selftest_typeset_check(context_.fonts(), tree, size);
-        if (extent) return std::nullopt;
-        return extent.message();
+    Checked<void> check(const JsonValue& tree, float size) override {
+        if (!context_.ok()) return Failure{"the formula fonts did not load: " + context_.error()};
+        OV_CHECK(math::selftest_typeset_check(context_.fonts(), tree, size));
+        return {};
     }
 
   private:
-    math::WindowlessMathContext context_;
+    math::WindowlessContext context_;
 };
 
 FormulaCheckerFactory& installed_factory() {

@@ -5,19 +5,18 @@
 // fonts are made once.
 #include <functional>
 #include <memory>
-#include <optional>
-#include <string>
 
 #include "json/json_value.h"
+#include "lib/checked.h"
 
 namespace ov::shell {
 
 class FormulaChecker {
   public:
     virtual ~FormulaChecker() = default;
-    // Nothing when the tree typesets; else why not, in one line ("unknown node x with 3
+    // Success when the tree typesets; else why not, in one line ("unknown node x with 3
     // arguments", "empty or not finite: 0 x 3+1").
-    virtual std::optional<std::string> check(const JsonValue& tree, float size) = 0;
+    virtual Checked<void> check(const JsonValue& tree, float size) = 0;
 };
 
 using FormulaCheckerFactory = std::function<std::unique_ptr<FormulaChecker>()>;

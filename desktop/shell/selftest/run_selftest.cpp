@@ -129,8 +129,8 @@ FormulaCheck formula_check(const SelftestEnvironment& env) {
     for (const auto& [key, cap] : env.document().caps) {
         if (!cap.eq.empty() || cap.math) ++check.formulas;
         if (cap.math) {
-            if (auto failure = checker->check(*cap.math, kFormulaSize)) {
-                check.failures.push_back(model_id + "/" + key + ": " + *failure);
+            if (const Checked<void> typeset = checker->check(*cap.math, kFormulaSize); !typeset) {
+                check.failures.push_back(model_id + "/" + key + ": " + typeset.message());
             } else {
                 ++check.typeset;
             }
@@ -138,8 +138,9 @@ FormulaCheck formula_check(const SelftestEnvironment& env) {
         check.conditions += cap.conditions.size();
         for (const std::optional<JsonValue>& tree : cap.cond_math) {
             if (!tree) continue;
-            if (auto failure = checker->check(*tree, kConditionSize)) {
-                check.failures.push_back(model_id + "/" + key + " (condition): " + *failure);
+            if (const Checked<void> typeset = checker->check(*tree, kConditionSize); !typeset) {
+                check.failures.push_back(model_id + "/" + key +
+                                         " (condition): " + typeset.message());
             } else {
                 ++check.conditions_with_typeset_math;
             }
@@ -185,8 +186,8 @@ int run_selftest(const SelftestEnvironment& env, std::ostream& out, std::ostream
     {
         platform::WorkerGroup workers;
         for (unsigned i = 0; i < threads; ++i) {
-            if (auto error = workers.start([&state] { selftest_worker(state); }))
-                fatal_stop("a self-test thread starts: " + *error);
+            const Checked<void> started = workers.start([&state] { selftest_worker(state); });
+            if (!started) fatal_stop("a self-test thread starts: " + started.message());
         }
         workers.join_all();
     }

@@ -18,10 +18,12 @@
 #include "shell/search/route_question.h"
 #include "shell/selftest/formula_checker.h"
 
-namespace ov::shell {
-
+namespace ov {
 struct IndexModel;
 struct ModelDoc;
+}  // namespace ov
+
+namespace ov::shell {
 
 // What one capability's guarded work gave.
 struct CapabilityRun {

@@ -1,8 +1,8 @@
 #include "shell/selftest/selftest_report.h"
 
 #include <algorithm>
-#include <charconv>
 
+#include "num/fixed_decimals.h"
 #include "shell/names/program_names.h"
 
 namespace ov::shell {
@@ -24,12 +24,6 @@ std::string right(std::string_view text, std::size_t width) {
     if (text.size() < width) out.assign(width - text.size(), ' ');
     out += text;
     return out;
-}
-
-std::string fixed(double x, int decimals) {
-    char buffer[400];
-    auto res = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals);
-    return std::string(buffer, res.ptr);
 }
 
 std::string number(std::uint64_t n) {
@@ -76,7 +70,7 @@ ReportBody report_body(const std::vector<SelftestRecord>& records,
         const std::string& id = r.model_index < model_ids.size() ? model_ids[r.model_index] : "";
         out += left(id, 26) + " " + right(number(r.capabilities), 5) + " " +
                right(number(r.solved), 7) + " " + right(number(r.figure_count), 8) + " " +
-               right(number(r.explained), 8) + " " + right(fixed(r.model_ms, 0), 9) + "\n";
+               right(number(r.explained), 8) + " " + right(fixed_decimals(r.model_ms, 0), 9) + "\n";
         capabilities += r.capabilities;
         solved += r.solved;
         figures += r.figure_count;
@@ -94,15 +88,16 @@ ReportBody report_body(const std::vector<SelftestRecord>& records,
     add_lines(out, "  crashed: ", crashed, crashed.size());
     add_lines(out, "  figure not drawn: ", not_drawn, kShownFiguresNotDrawn);
 
-    out += "ASK example_questions=" + number(questions.example_questions) +
-           " read_as_own_capability=" + number(questions.read_as_own_capability) + " (" +
-           fixed(percent(questions.read_as_own_capability, questions.example_questions), 1) +
-           "%) own_in_top6=" + number(questions.own_in_top6) + " (" +
-           fixed(percent(questions.own_in_top6, questions.example_questions), 1) + "%)\n";
+    out +=
+        "ASK example_questions=" + number(questions.example_questions) +
+        " read_as_own_capability=" + number(questions.read_as_own_capability) + " (" +
+        fixed_decimals(percent(questions.read_as_own_capability, questions.example_questions), 1) +
+        "%) own_in_top6=" + number(questions.own_in_top6) + " (" +
+        fixed_decimals(percent(questions.own_in_top6, questions.example_questions), 1) + "%)\n";
 
     add_lines(out, "  formula not typeset: ", formulas.failures, kShownFormulaFailures);
     out += "MATH formulas=" + number(formulas.formulas) + " typeset=" + number(formulas.typeset) +
-           " (" + fixed(percent(formulas.typeset, formulas.formulas), 2) +
+           " (" + fixed_decimals(percent(formulas.typeset, formulas.formulas), 2) +
            "%) shown_as_text=" + number(formulas.formulas - formulas.typeset) +
            " conditions=" + number(formulas.conditions) +
            " conditions_with_typeset_math=" + number(formulas.conditions_with_typeset_math) +
@@ -116,9 +111,9 @@ ReportBody report_body(const std::vector<SelftestRecord>& records,
            " crashed=" + number(crashed.size()) + " figures=" + number(figures) +
            " (capabilities with figures " + number(with_figures) +
            ") figures_not_drawn=" + number(not_drawn.size()) + " explained=" + number(explained) +
-           " slowest=" + fixed(slowest_ms, 0) + "ms (" + slowest +
-           ") total=" + fixed(total_seconds, 1) + "s threads=" + std::to_string(threads) + " => " +
-           (pass ? "PASS" : "FAIL") + "\n";
+           " slowest=" + fixed_decimals(slowest_ms, 0) + "ms (" + slowest +
+           ") total=" + fixed_decimals(total_seconds, 1) + "s threads=" + std::to_string(threads) +
+           " => " + (pass ? "PASS" : "FAIL") + "\n";
     return {std::move(out), pass};
 }
 

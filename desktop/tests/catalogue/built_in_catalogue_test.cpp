@@ -1,6 +1,7 @@
 // The catalogue the program carries.
 #include <gtest/gtest.h>
 
+#include "harness/activated_sludge_form.h"
 #include "model/loaded_model.h"
 #include "pack/model.h"
 #include "shell/catalogue/catalogue.h"
@@ -41,15 +42,7 @@ TEST(BuiltInCatalogue, TheActivatedSludgeFormStartsFromItsWorkedExampleInSi) {
     std::optional<CapabilityForm> form = build_form("enveng_activated_sludge_cstr_design");
     ASSERT_TRUE(form);
     ASSERT_EQ(form->rows.size(), 7u);
-    const InputRow& y = form->rows[0];
-    EXPECT_EQ(y.symbol, "Y");
-    EXPECT_EQ(y.value_text, "0.5");
-    EXPECT_EQ(y.unit_hint, "");
-    EXPECT_EQ(y.unit_text, "");
-    const InputRow& ks = form->rows[2];
-    EXPECT_EQ(ks.symbol, "Ks");
-    EXPECT_EQ(ks.value_text, "0.06");
-    EXPECT_EQ(ks.unit_text, "kg/m^3");
+    test::expect_activated_sludge_example_rows(*form);
     EXPECT_EQ(build_form("enveng_activated_sludge_cstr_design"), form);
 
     std::optional<CapabilityForm> decibels = build_form("enveng_decibel_addition");

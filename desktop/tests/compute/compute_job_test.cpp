@@ -59,8 +59,8 @@ TEST_F(ComputeWorker, RunsOnAWorkerAndDeliversOnce) {
 
 TEST_F(ComputeWorker, AWorkerThatCannotStartEndsTheComputationAtOnce) {
     std::vector<ComputeDone> delivered;
-    auto refuse = [](std::function<void()>, std::size_t) -> std::optional<std::string> {
-        return "Resource temporarily unavailable";
+    auto refuse = [](std::function<void()>, std::size_t) -> Checked<void> {
+        return Failure{"Resource temporarily unavailable"};
     };
     start_compute_worker(
         {&model_entry(), wind_form(), 3, false},

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/catalogue/catalogue_records.h"
+#include "catalogue/catalogue_records.h"
 #include "shell/compute/run_request.h"
 #include "shell/services/shell_services.h"
 

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/catalogue_records.h"
+#include "harness/activated_sludge_form.h"
 #include "model/loaded_model.h"
 #include "pack/model.h"
-#include "shell/catalogue/catalogue_records.h"
 
 namespace ov::shell {
 namespace {
@@ -166,16 +167,8 @@ TEST(CapabilityForm, ActivatedSludgeOnTheLoadedModel) {
         build_form_from(enveng::loaded_model(), &cap, "enveng_activated_sludge_cstr_design");
     ASSERT_TRUE(form);
     ASSERT_EQ(form->rows.size(), 7u);
-    const InputRow& y = form->rows[0];
-    EXPECT_EQ(y.symbol, "Y");
-    EXPECT_EQ(y.value_text, "0.5");
-    EXPECT_EQ(y.unit_hint, "");
-    EXPECT_EQ(y.unit_text, "");
-    const InputRow& ks = form->rows[2];
-    EXPECT_EQ(ks.symbol, "Ks");
-    EXPECT_EQ(ks.value_text, "0.06");
-    EXPECT_EQ(ks.unit_hint, "kg/m^3");
-    EXPECT_EQ(ks.unit_text, "kg/m^3");
+    test::expect_activated_sludge_example_rows(*form);
+    EXPECT_EQ(form->rows[2].unit_hint, "kg/m^3");
     EXPECT_EQ(form->rows[4].unit_text, "s");
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Window tests without a display: a thread spawner that keeps worker bodies for the test to run
 // (or drop), textures that are only records, and an ImGui context with the window's fonts whose
-// frames a test drives with synthetic keys and clicks.
+// frames a test drives with synthetic keys, typed text and clicks.
 #include <imgui.h>
 #include <imgui_internal.h>
 
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "math_imgui/windowless_context.h"
 #include "ui/item_rects.h"
 #include "ui/key_presses.h"
 #include "ui/texture.h"
@@ -25,23 +26,24 @@ inline std::vector<std::function<void()>>& kept_workers() {
     return bodies;
 }
 
-inline std::optional<std::string> keep_worker(std::function<void()> body, std::size_t) {
+inline Checked<void> keep_worker(std::function<void()> body, std::size_t) {
     kept_workers().push_back(std::move(body));
-    return std::nullopt;
+    return {};
 }
 
-inline std::optional<std::string> refuse_worker(std::function<void()>, std::size_t) {
-    return std::string("no threads here");
+inline Checked<void> refuse_worker(std::function<void()>, std::size_t) {
+    return Failure{"no threads here"};
 }
 
 class RecordedTexture final : public ui::Texture {
   public:
-    ImTextureID id() const override { return nullptr; }
+    ImTextureID id() const override { return 1; }
 };
 
 class RecordedTextures final : public ui::TextureFactory {
   public:
-    std::unique_ptr<ui::Texture> make(std::string_view name, const std::uint8_t*,
+    std::unique_ptr<ui::Texture> make(std::string_view name, std::shared_ptr<const void>,
+                                      const std::uint8_t*,
                                       std::uint32_t width, std::uint32_t height) override {
         names.emplace_back(name);
         auto texture = std::make_unique<RecordedTexture>();
@@ -61,31 +63,20 @@ inline WindowServices test_services(ui::TextureFactory* textures = nullptr) {
     return services;
 }
 
-// An ImGui context of its own, 1320 x 860, with the window's fonts (installed by create_app).
+// An ImGui context of its own, 1320 x 860, with the window's fonts (installed by create_app too).
 class HeadlessGui {
   public:
     HeadlessGui() {
-        previous_ = ImGui::GetCurrentContext();
-        context_ = ImGui::CreateContext();
-        ImGui::SetCurrentContext(context_);
-        ImGuiIO& io = ImGui::GetIO();
-        io.IniFilename = nullptr;
-        io.DisplaySize = ImVec2(1320, 860);
-        io.DeltaTime = 1.0f / 60.0f;
-        io.KeyMap[ImGuiKey_Enter] = ui::kKeyEnter;
-        io.KeyMap[ImGuiKey_Escape] = ui::kKeyEscape;
-        io.KeyMap[ImGuiKey_UpArrow] = ui::kKeyUp;
-        io.KeyMap[ImGuiKey_DownArrow] = ui::kKeyDown;
-        io.SetClipboardTextFn = [](void*, const char* text) { clipboard() = text; };
-        io.GetClipboardTextFn = [](void*) { return clipboard().c_str(); };
+        ImGui::GetPlatformIO().Platform_SetClipboardTextFn = [](ImGuiContext*, const char* text) {
+            clipboard() = text;
+        };
+        ImGui::GetPlatformIO().Platform_GetClipboardTextFn = [](ImGuiContext*) {
+            return clipboard().c_str();
+        };
         ui::record_item_rects(true);
         ui::forget_item_rects();
     }
-    ~HeadlessGui() {
-        ui::record_item_rects(false);
-        ImGui::DestroyContext(context_);
-        ImGui::SetCurrentContext(previous_);
-    }
+    ~HeadlessGui() { ui::record_item_rects(false); }
     HeadlessGui(const HeadlessGui&) = delete;
     HeadlessGui& operator=(const HeadlessGui&) = delete;
 
@@ -95,16 +86,26 @@ class HeadlessGui {
     }
 
     // One frame. The presses reach `update`; those without Ctrl also reach ImGui, as the window's
-    // key callback forwards them.
+    // key callback forwards them: down in this frame, up in the next.
     void frame(App& app, std::vector<ui::KeyPress> presses = {}) {
         ImGuiIO& io = ImGui::GetIO();
+        std::vector<ImGuiKey> down;
         for (const ui::KeyPress& p : presses)
-            if (!p.ctrl) io.KeysDown[p.key] = true;
-        io.KeyCtrl = false;
+            if (!p.ctrl)
+                if (const ImGuiKey key = imgui_key(p.key); key != ImGuiKey_None) {
+                    io.AddKeyEvent(key, true);
+                    down.push_back(key);
+                }
         ImGui::NewFrame();
         update(app, ui::FramePresses(std::move(presses)));
         ImGui::Render();
-        for (bool& down : io.KeysDown) down = false;
+        math::accept_texture_requests();
+        for (ImGuiKey key : down) io.AddKeyEvent(key, false);
+    }
+
+    // Text typed from the keyboard, as the window's character callback passes it on.
+    void type(std::string_view utf8) {
+        ImGui::GetIO().AddInputCharactersUTF8(std::string(utf8).c_str());
     }
 
     // A click on a named widget: pressed in one frame, released in the next.
@@ -112,18 +113,35 @@ class HeadlessGui {
         std::optional<ImVec2> at = ui::item_centre(name);
         if (!at) return false;
         ImGuiIO& io = ImGui::GetIO();
-        io.MousePos = *at;
+        io.AddMousePosEvent(at->x, at->y);
         frame(app);
-        io.MouseDown[0] = true;
+        io.AddMouseButtonEvent(ImGuiMouseButton_Left, true);
         frame(app);
-        io.MouseDown[0] = false;
+        io.AddMouseButtonEvent(ImGuiMouseButton_Left, false);
         frame(app);
         return true;
     }
 
   private:
-    ImGuiContext* previous_;
-    ImGuiContext* context_;
+    static ImGuiKey imgui_key(int key) {
+        switch (key) {
+            case ui::kKeyEnter:
+                return ImGuiKey_Enter;
+            case ui::kKeyKeypadEnter:
+                return ImGuiKey_KeypadEnter;
+            case ui::kKeyEscape:
+                return ImGuiKey_Escape;
+            case ui::kKeyUp:
+                return ImGuiKey_UpArrow;
+            case ui::kKeyDown:
+                return ImGuiKey_DownArrow;
+            case ui::kKeyK:
+                return ImGuiKey_K;
+        }
+        return ImGuiKey_None;
+    }
+
+    math::WindowlessContext context_;
 };
 
 inline ui::KeyPress press(int key, bool ctrl = false, bool repeat = false) {

@@ -29,10 +29,9 @@ std::string read_file(const std::string& path) {
 // Runs the program through the shell with the given environment prefix and arguments.
 ProgramRun run_program(const std::string& env, const std::string& args) {
     const char* bin = std::getenv("OV_BIN_DIR");
-    const std::string dir = testing::TempDir();
-    // Named by process: other test runs on the machine use the same temporary folder.
-    const std::string stem = dir + "orvane-program-" + std::to_string(getpid());
-    const std::string out = stem + "-out.txt", err = stem + "-err.txt";
+    // Named after this process, so that test runs of other trees at the same time keep apart.
+    const std::string dir = testing::TempDir() + "orvane-" + std::to_string(getpid()) + "-";
+    const std::string out = dir + "program_out.txt", err = dir + "program_err.txt";
     const std::string command = env + " '" + std::string(bin ? bin : ".") +
                                 "/orvane-environmental-engineering' " + args + " >" + out + " 2>" +
                                 err + " </dev/null";

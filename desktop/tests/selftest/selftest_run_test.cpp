@@ -4,8 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "catalogue/catalogue_records.h"
 #include "json/json_read.h"
-#include "shell/catalogue/catalogue_records.h"
 #include "shell/selftest/run_selftest.h"
 
 namespace ov::shell {
@@ -109,9 +109,9 @@ std::variant<AskOutcome, NoReading> fixture_route(std::string_view question) {
 
 class BadRootChecker : public FormulaChecker {
   public:
-    std::optional<std::string> check(const JsonValue& tree, float) override {
-        if (tree.item(0)->as_string() == "bad") return "unknown node bad with 0 arguments";
-        return std::nullopt;
+    Checked<void> check(const JsonValue& tree, float) override {
+        if (tree.item(0)->as_string() == "bad") return Failure{"unknown node bad with 0 arguments"};
+        return {};
     }
 };
 
@@ -167,9 +167,7 @@ TEST(SelftestRun, ACleanModelPassesAndVerboseRunsSayWhereTheyStart) {
     };
     env.formula_checker = [] {
         struct Accepting : FormulaChecker {
-            std::optional<std::string> check(const JsonValue&, float) override {
-                return std::nullopt;
-            }
+            Checked<void> check(const JsonValue&, float) override { return {}; }
         };
         return std::make_unique<Accepting>();
     };

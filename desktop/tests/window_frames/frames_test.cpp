@@ -1,6 +1,7 @@
 // Whole frames of the window in a windowless ImGui context, driven with synthetic keys and clicks.
 #include <gtest/gtest.h>
 
+#include "fonts/install_fonts.h"
 #include "harness/headless_window.h"
 #include "shell/search/search_model.h"
 #include "window/app_state.h"
@@ -153,6 +154,42 @@ TEST(Frames, ThePagesOfTheWindowDrawInBothThemes) {
     EXPECT_TRUE(app->about_open);
     ASSERT_TRUE(gui.click(*app, "overview"));
     EXPECT_TRUE(std::holds_alternative<OverviewScreen>(app->screen));
+}
+
+// Whether the last frame drew this glyph: a quad of the draw data samples its corner of the atlas.
+bool glyph_drawn(const ImFontGlyph& glyph) {
+    for (const ImDrawList* list : ImGui::GetDrawData()->CmdLists)
+        for (const ImDrawVert& v : list->VtxBuffer)
+            if (v.uv.x == glyph.U0 && v.uv.y == glyph.V0) return true;
+    return false;
+}
+
+TEST(Frames, TypedCharactersAreDrawnFromTheFacesAndAnUnheldOneAsTheFallbackGlyph) {
+    HeadlessGui gui;
+    std::unique_ptr<App> app = create_app(test_services(), {});
+    gui.frame(*app);
+    gui.frame(*app);
+    ASSERT_TRUE(gui.click(*app, "ask"));
+    const std::string typed = "\xd0\x96\xd0\xb8\xd0\xb7\xd0\xbd\xd1\x8c \xe2\x82\xac \xe2\x85\x93 \xe4\xb8\x80";
+    gui.type(typed);  // "Жизнь € ⅓" and U+4E00, which no face of the program holds
+    gui.frame(*app);
+    EXPECT_EQ(app->ask_text, typed);
+
+    // The ask box draws Body text in the proportional family: DejaVu Sans.
+    ImFont* font = shell::installed_families(*ImGui::GetCurrentContext()).proportional;
+    ImFontBaked* baked = font->GetFontBaked(ImGui::GetStyle().FontSizeBase);
+    for (char32_t c : {U'Ж', U'и', U'з', U'н', U'ь', U'€', U'⅓'}) {
+        SCOPED_TRACE(static_cast<unsigned>(c));
+        const ImFontGlyph* glyph = baked->FindGlyphNoFallback(static_cast<ImWchar>(c));
+        ASSERT_NE(glyph, nullptr);
+        EXPECT_EQ(shell::source_face(*font, static_cast<int>(glyph->SourceIdx)), "sans");
+        EXPECT_TRUE(glyph_drawn(*glyph));
+    }
+    EXPECT_EQ(baked->FindGlyphNoFallback(static_cast<ImWchar>(U'\u4E00')), nullptr);
+    const ImFontGlyph* fallback = baked->FindGlyph(static_cast<ImWchar>(U'\u4E00'));
+    ASSERT_NE(fallback, nullptr);
+    EXPECT_EQ(fallback->Codepoint, font->FallbackChar);
+    EXPECT_TRUE(glyph_drawn(*fallback));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The real program in a virtual X display: it opens its window with the box-model page computed,
-// draws something that is not blank, and writes no file. The screenshot stays in the build tree
-// (test-artefacts/) for a look by eye; nothing is compared pixel by pixel.
+// The real program in a virtual X display: it opens its window with the box-model page computed in
+// either theme, or with a typed question, draws something that is not blank, and writes no file.
+// The screenshots stay in the build tree (test-artefacts/) for a look by eye; nothing is compared
+// pixel by pixel.
 #include <gtest/gtest.h>
 #include <stb_image.h>
 #include <sys/wait.h>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -33,11 +35,10 @@ std::string read_text(const fs::path& path) {
 struct Shot {
     int width = 0, height = 0;
     std::size_t colours = 0;
-    std::size_t solved_green =
-        0;  // pixels in the light theme's colour of a solved answer's heading
+    std::size_t solved_green = 0;  // pixels in the theme's colour of a solved answer's heading
 };
 
-Shot look_at(const fs::path& png) {
+Shot look_at(const fs::path& png, unsigned green) {
     Shot shot;
     int channels = 0;
     unsigned char* pixels = stbi_load(png.c_str(), &shot.width, &shot.height, &channels, 3);
@@ -46,7 +47,8 @@ Shot look_at(const fs::path& png) {
     for (long i = 0; i < static_cast<long>(shot.width) * shot.height; ++i) {
         const unsigned char* p = pixels + 3 * i;
         colours.insert(unsigned(p[0]) << 16 | unsigned(p[1]) << 8 | p[2]);
-        if (std::abs(p[0] - 0x12) <= 6 && std::abs(p[1] - 0x8a) <= 6 && std::abs(p[2] - 0x5e) <= 6)
+        const int r = (green >> 16) & 0xff, g = (green >> 8) & 0xff, b = green & 0xff;
+        if (std::abs(p[0] - r) <= 6 && std::abs(p[1] - g) <= 6 && std::abs(p[2] - b) <= 6)
             ++shot.solved_green;
     }
     stbi_image_free(pixels);
@@ -54,28 +56,44 @@ Shot look_at(const fs::path& png) {
     return shot;
 }
 
-TEST(WindowSmoke, TheBoxModelPageOpensComputedInTheLightTheme) {
-    if (!have("xvfb-run") || !have("xdotool") || !have("import"))
-        GTEST_SKIP() << "xvfb-run, xdotool and ImageMagick's import are needed";
+// The shell-quoted form of a text, for the command line the virtual display runs.
+std::string quoted(const std::string& text) {
+    std::string out = "'";
+    for (char ch : text) {
+        if (ch == '\'') out += "'\\''";
+        else out += ch;
+    }
+    return out + "'";
+}
+
+struct ProgramRun {
+    std::string title;
+    std::string stderr_text;
+    Shot shot;
+    bool wrote_nothing = false;
+};
+
+// Runs the program with `args` in a virtual display, waits for it to settle and takes a screenshot
+// of the screen into test-artefacts/<png_name>.
+std::optional<ProgramRun> run_in_xvfb(const std::string& args, const std::string& png_name,
+                               unsigned green) {
     const char* bin = std::getenv("OV_BIN_DIR");
-    ASSERT_NE(bin, nullptr);
+    if (!bin) return std::nullopt;
     const fs::path artefacts = fs::path(bin).parent_path() / "test-artefacts";
     fs::create_directories(artefacts);
-    const fs::path scratch =
-        fs::path(::testing::TempDir()) / ("orvane-smoke-" + std::to_string(getpid()));
+    const fs::path scratch = fs::path(::testing::TempDir()) /
+                             ("orvane-smoke-" + std::to_string(getpid()) + "-" + png_name);
     fs::remove_all(scratch);
     const fs::path run = scratch / "run", home = scratch / "home";
     fs::create_directories(run);
     fs::create_directories(home);
-    const fs::path png = artefacts / "window-box-model-light.png";
+    const fs::path png = artefacts / png_name;
     fs::remove(png);
 
     const std::string script =
         "cd '" + run.string() + "' || exit 1; HOME='" + home.string() + "' XDG_CONFIG_HOME='" +
-        home.string() + "' '" + std::string(bin) +
-        "/orvane-environmental-engineering' "
-        "--open environmental_engineering/enveng_box_model --theme light >/dev/null 2>'" +
-        (scratch / "stderr.txt").string() +
+        home.string() + "' '" + std::string(bin) + "/orvane-environmental-engineering' " + args +
+        " >/dev/null 2>'" + (scratch / "stderr.txt").string() +
         "' & pid=$!; "
         "wid=$(timeout 30 xdotool search --sync --name '^Orvane Environmental Engineering$' | head "
         "-n 1); "
@@ -95,18 +113,61 @@ TEST(WindowSmoke, TheBoxModelPageOpensComputedInTheLightTheme) {
         }
         return escaped;
     }() + "\"";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    if (std::system(command.c_str()) != 0) return std::nullopt;
 
-    EXPECT_EQ(read_text(scratch / "title.txt"), "Orvane Environmental Engineering");
-    EXPECT_EQ(read_text(scratch / "stderr.txt"), "");
-    const Shot shot = look_at(png);
-    EXPECT_EQ(shot.width, 1400);
-    EXPECT_GT(shot.colours, 100u) << "the frame looks blank";
-    EXPECT_GT(shot.solved_green, 40u) << "no solved answer's heading in the frame";
+    ProgramRun result;
+    result.title = read_text(scratch / "title.txt");
+    result.stderr_text = read_text(scratch / "stderr.txt");
+    result.shot = look_at(png, green);
     // Nothing written where the program ran, nor in its home.
-    EXPECT_TRUE(fs::is_empty(run));
-    EXPECT_TRUE(fs::is_empty(home));
+    result.wrote_nothing = fs::is_empty(run) && fs::is_empty(home);
     fs::remove_all(scratch);
+    return result;
+}
+
+bool tools_missing() {
+    return !have("xvfb-run") || !have("xdotool") || !have("import");
+}
+
+// The colours of a solved answer's heading in the two themes.
+constexpr unsigned kLightGreen = 0x128a5e, kDarkGreen = 0x3dd69b;
+
+TEST(WindowSmoke, TheBoxModelPageOpensComputedInEitherTheme) {
+    if (tools_missing()) GTEST_SKIP() << "xvfb-run, xdotool and ImageMagick's import are needed";
+    struct Case {
+        const char* theme;
+        unsigned green;  // the colour of a solved answer's heading
+    };
+    for (const Case& c : {Case{"light", kLightGreen}, Case{"dark", kDarkGreen}}) {
+        SCOPED_TRACE(c.theme);
+        const std::string theme(c.theme);
+        const std::optional<ProgramRun> run =
+            run_in_xvfb("--open environmental_engineering/enveng_box_model --theme " + theme,
+                        "window-box-model-" + theme + ".png", c.green);
+        ASSERT_TRUE(run.has_value());
+        EXPECT_EQ(run->title, "Orvane Environmental Engineering");
+        EXPECT_EQ(run->stderr_text, "");
+        EXPECT_EQ(run->shot.width, 1400);
+        EXPECT_GT(run->shot.colours, 100u) << "the frame looks blank";
+        EXPECT_GT(run->shot.solved_green, 40u) << "no solved answer's heading in the frame";
+        EXPECT_TRUE(run->wrote_nothing);
+    }
+}
+
+// A question with Cyrillic letters, the euro sign and a fraction, as typed into the ask box: the
+// reading card and the ask box show them in the program's own faces.
+TEST(WindowSmoke, AQuestionInOtherScriptsIsReadAndShown) {
+    if (tools_missing()) GTEST_SKIP() << "xvfb-run, xdotool and ImageMagick's import are needed";
+    const std::string question =
+        "\xd0\x96\xd0\xb8\xd0\xb7\xd0\xbd\xd1\x8c \xe2\x82\xac \xe2\x85\x93: what is the wind speed at 100 m if "
+        "it is 4 m/s at 10 m with exponent 0.15?";
+    const std::optional<ProgramRun> run =
+        run_in_xvfb("--theme light --ask " + quoted(question), "window-question.png", kLightGreen);
+    ASSERT_TRUE(run.has_value());
+    EXPECT_EQ(run->title, "Orvane Environmental Engineering");
+    EXPECT_EQ(run->stderr_text, "");
+    EXPECT_GT(run->shot.colours, 100u) << "the frame looks blank";
+    EXPECT_TRUE(run->wrote_nothing);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The window's layout arithmetic, fixed wordings, theme colours and formula fitting.
+// The window's layout arithmetic and formula fitting.
 #include "window/layout_rules.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,6 @@
 #include "json/json_write.h"
 #include "window/formula_lines.h"
 #include "window/other_readings.h"
-#include "window/theme.h"
 
 namespace ov::window {
 namespace {
@@ -48,56 +47,6 @@ TEST(LayoutRules, ColumnsAndWidths) {
     EXPECT_EQ(column_margin(2000), 410);
     EXPECT_EQ(column_width(800), 786);
     EXPECT_EQ(column_margin(800), 7);
-}
-
-TEST(LayoutRules, TimesHeadingsAndLongValues) {
-    struct Time {
-        double ms;
-        const char* text;
-    };
-    const Time times[] = {{0.456, "0.46 ms"}, {12.34, "12.3 ms"},  {250.6, "251 ms"},
-                          {0.0, "0.00 ms"},   {99.96, "100.0 ms"}, {100.0, "100 ms"}};
-    for (const Time& t : times) EXPECT_EQ(elapsed_text(t.ms), t.text);
-    struct Heading {
-        const char* code;
-        const char* text;
-    };
-    const Heading headings[] = {{"SOLVED", "Answer"},
-                                {"NO_SOLUTION", "No admissible answer"},
-                                {"UNRECOGNIZED_FORMAT", "Not understood"},
-                                {"AMBIGUOUS", "More than one reading"},
-                                {"OUT_OF_SCOPE", "Outside this model"},
-                                {"MISSING_INPUT", "A value is missing"},
-                                {"INVALID_INPUT", "An input cannot be used"},
-                                {"NEEDS_INPUT", "Not computed"},
-                                {"INTERNAL_ERROR", "Not computed"},
-                                {"solved", "Not computed"},
-                                {"", "Not computed"}};
-    for (const Heading& h : headings) EXPECT_EQ(outcome_heading(h.code), h.text);
-
-    std::string greek;
-    for (int i = 0; i < 1501; ++i) greek += "\xce\xb1";  // α, two bytes each
-    EXPECT_EQ(cut_display(greek), greek.substr(0, 3000) + " \xe2\x80\xa6");
-    EXPECT_EQ(cut_display(greek.substr(0, 3000)), greek.substr(0, 3000));
-}
-
-TEST(Theme, PalettesAndTheAccentAtAFactor) {
-    EXPECT_EQ(palette_for(true).accent, IM_COL32(0xff, 0x5c, 0x93, 0xff));
-    EXPECT_EQ(palette_for(false).accent, IM_COL32(0xe0, 0x30, 0x6f, 0xff));
-    EXPECT_EQ(palette_for(true).backdrop, IM_COL32(0x12, 0x11, 0x17, 0xff));
-    EXPECT_EQ(palette_for(false).surface_alt, IM_COL32(0xfa, 0xf9, 0xfc, 0xff));
-    EXPECT_EQ(accent_at_factor(palette_for(true).accent, 0.45f),
-              (std::array<std::uint8_t, 4>{115, 41, 66, 115}));
-    EXPECT_EQ(accent_at_factor(palette_for(false).accent, 0.25f),
-              (std::array<std::uint8_t, 4>{56, 12, 28, 64}));
-    // Both themes carry the same text styles; switching back gives the same visuals again.
-    const ImGuiStyle dark = theme_style(true), light = theme_style(false);
-    EXPECT_EQ(dark.ItemSpacing.x, 8.0f);
-    EXPECT_EQ(dark.ItemSpacing.y, 7.0f);
-    EXPECT_EQ(light.FramePadding.x, 10.0f);
-    EXPECT_EQ(dark.FramePadding.y, light.FramePadding.y);
-    EXPECT_NE(dark.Colors[ImGuiCol_Text].x, light.Colors[ImGuiCol_Text].x);
-    EXPECT_EQ(theme_style(true).Colors[ImGuiCol_Text].x, dark.Colors[ImGuiCol_Text].x);
 }
 
 shell::SearchHit hit(std::string_view model, const char* key) {

@@ -97,8 +97,12 @@ TEST(ResultDrain, AComputedResultShowsItsOutcomeAndFigureTextures) {
     EXPECT_EQ(page.outcome->outcome, "SOLVED");
     ASSERT_FALSE(page.figures.empty());
     EXPECT_FALSE(page.busy);
-    for (const PageFigure& figure : page.figures)
-        EXPECT_EQ(figure.texture != nullptr, figure.figure.image != nullptr);
+    // The worked example's figures all draw; each texture took its figure's pixels over.
+    for (const PageFigure& figure : page.figures) {
+        ASSERT_NE(figure.texture, nullptr);
+        EXPECT_EQ(figure.figure.image, nullptr);
+        EXPECT_GT(figure.texture->width, 0u);
+    }
     EXPECT_EQ(textures.names.front(), "fig-" + page.figures.front().figure.slug);
 }
 

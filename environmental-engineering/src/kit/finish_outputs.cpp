@@ -93,7 +93,7 @@ PyResult finish_outputs(const PyValue& result) {
 
 PyResult finish_outputs(std::initializer_list<std::pair<std::string_view, PyValue>> outputs) {
     // The finished dict built at once, as the dict of the outputs would give it when no symbol
-    // repeats (a repeated one takes the general road, which merges them as a dict does).
+    // repeats (a repeated one takes the general branch, which merges them as a dict does).
     for (auto a = outputs.begin(); a != outputs.end(); ++a) {
         for (auto b = outputs.begin(); b != a; ++b) {
             if (a->first == b->first) {

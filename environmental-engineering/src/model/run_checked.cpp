@@ -55,8 +55,8 @@ PyResult rerun_through_dict(const ov::KeywordMap& inputs, const DispatchRow& row
 }
 
 // The same arguments converted straight from the keyword map, which the dict holds one to one.
-// Only a required input missing from the map (whose subscript error the dict road gives) takes
-// that road.
+// Only a required input missing from the map (whose subscript error the dict branch gives)
+// takes that branch.
 PyResult rerun(const ov::KeywordMap& inputs, const DispatchRow& row) {
     ProcedureArgs args;
     if (!gather_procedure_args(row, inputs, args)) return rerun_through_dict(inputs, row);

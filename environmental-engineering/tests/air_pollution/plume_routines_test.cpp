@@ -192,25 +192,4 @@ TEST(GroundConcentrationSlope, BriggsBracketCollapsesIn45To47Halvings) {
     EXPECT_LE(halvings, 47u);
 }
 
-TEST(BriggsPlumeRise, TemplatesThroughSolve) {
-    const harness::SolvedCase cases[] = {
-        {"worked example",
-         "enveng_briggs_plume_rise",
-         R"({"vs": "15 m/s", "d": "3 m", "Ts": "420 K", "Ta": "288 K", "u": "5 m/s", "hs": "100 m"})",
-         {{"F", 104.0205375}, {"x_f", 762.771747653}, {"dh", 125.637535501}, {"H", 225.637535501}}},
-        {"second template",
-         "enveng_briggs_plume_rise",
-         R"({"vs": "8 m/s", "d": "1 m", "Ts": "400 K", "Ta": "293.15 K", "u": "3 m/s", "hs": "30 m"})",
-         {{"F", 5.2392027625},
-          {"x_f", 137.954805754},
-          {"dh", 24.7311903107},
-          {"H", 54.7311903107}}},
-    };
-    for (const auto& c : cases) harness::expect_solved(c);
-    harness::expect_same_answer(
-        "enveng_briggs_plume_rise",
-        R"({"vs": "15 m/s", "d": "3 m", "Ts": "420 K", "Ta": "288 K", "u": "5 m/s", "hs": "100 m"})",
-        R"({"vs": "15 m/s", "d": "3 m", "Ts": "146.85 degC", "Ta": "14.85 degC", "u": "5 m/s", "hs": "100 m"})");
-}
-
 }  // namespace

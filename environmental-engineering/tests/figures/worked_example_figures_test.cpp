@@ -13,6 +13,7 @@
 #include "engine/solve.h"
 #include "figures/driver/figures_json.h"
 #include "figures/driver/last_answer.h"
+#include "harness/worked_examples.h"
 #include "harness/xml_check.h"
 #include "json/json_read.h"
 #include "json/json_write.h"
@@ -29,22 +30,13 @@ bool written(const std::string& key) {
     return row != nullptr && row->procedure != nullptr;
 }
 
-std::vector<enveng::WorkedExample> worked_examples() {
-    std::vector<enveng::WorkedExample> calls;
-    for (const ov::Capability& cap : enveng::loaded_model().procedures) {
-        std::optional<enveng::WorkedExample> call =
-            enveng::read_worked_example(cap.structured_example);
-        EXPECT_TRUE(call.has_value()) << cap.structured_example;
-        if (call) calls.push_back(std::move(*call));
-    }
-    return calls;
-}
+using harness::worked_examples;
 
 // The desktop's order on one thread: solve, remember, figures.
 ov::JsonValue desktop_figures(const std::string& request_text) {
     const ov::Model& model = enveng::loaded_model();
     const ov::JsonValue request = ov::read_json(request_text).value();
-    const ov::Request read = ov::read_request(request_text).request.value();
+    const ov::Request read = ov::read_request(request_text).value();
     const std::uint64_t before = ov::work_counter();
     const ov::Answer answer = ov::solve(model, read.key, read.inputs, read.target);
     ov::figures::remember_last_answer(request, answer, ov::work_counter() - before);

@@ -35,10 +35,10 @@ class DebugLines {
 // A valid request whose computation leaves the double range: an INTERNAL_ERROR answer, with the
 // runtime's error written as one debug line.
 struct InternalErrorCase {
-    const char* name;
-    const char* key;
-    const char* inputs;
-    const char* debug_line;  // "internal error: ZeroDivision\n", ...
+    std::string name;
+    std::string key;
+    std::string inputs;
+    std::string debug_line;  // "internal error: ZeroDivision\n", ...
 };
 
 inline void expect_internal_error(const InternalErrorCase& c) {

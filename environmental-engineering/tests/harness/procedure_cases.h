@@ -38,9 +38,11 @@
 #include "model/dispatch.h"
 #include "model/loaded_model.h"
 #include "num/format_number.h"
+#include "py/text.h"
 #include "py/value.h"
 
 namespace harness {
+
 
 // One expected output: its symbol and a number (to 12 significant digits) or a text.
 struct Output {
@@ -51,6 +53,7 @@ struct Output {
     std::string symbol;
     std::variant<double, std::string> value;
 };
+
 
 struct SolvedCase {
     std::string name;
@@ -75,11 +78,10 @@ inline constexpr char kInternalError[] =
 // The answer to {"key": key, "inputs": inputs} through the engine's request reader and solve.
 inline ov::Answer solve_json(const std::string& key, const std::string& inputs) {
     const std::string text = R"({"key": ")" + key + R"(", "inputs": )" + inputs + "}";
-    ov::RequestRead read = ov::read_request(text);
-    EXPECT_TRUE(read.request.has_value()) << "not a request: " << text;
-    if (!read.request) return {};
-    return ov::solve(enveng::loaded_model(), read.request->key, read.request->inputs,
-                     read.request->target);
+    const ov::Checked<ov::Request> read = ov::read_request(text);
+    EXPECT_TRUE(read.ok()) << "not a request: " << text;
+    if (!read) return {};
+    return ov::solve(enveng::loaded_model(), read->key, read->inputs, read->target);
 }
 
 // The value a number output carries, printed as the answer's 12 digits would show it.
@@ -122,6 +124,12 @@ inline void expect_refused(const RefusedCase& c) {
 // Two requests for one capability that differ only in the units of their inputs: the same SI
 // inputs (to 12 significant digits: a unit factor such as that of "um" can move the last bit)
 // and exactly the same outputs.
+struct SameAnswerCase {
+    std::string key;
+    std::string inputs;
+    std::string in_other_units;
+};
+
 inline void expect_same_answer(const std::string& key, const std::string& inputs,
                                const std::string& same_in_other_units) {
     SCOPED_TRACE(same_in_other_units);
@@ -139,6 +147,10 @@ inline void expect_same_answer(const std::string& key, const std::string& inputs
         EXPECT_EQ(a.values[i].name, b.values[i].name);
         EXPECT_TRUE(a.values[i].value == b.values[i].value) << a.values[i].name;
     }
+}
+
+inline void expect_same_answer(const SameAnswerCase& c) {
+    expect_same_answer(c.key, c.inputs, c.in_other_units);
 }
 
 // A procedure called directly, without the engine: its row's procedure with these values.
@@ -162,6 +174,21 @@ inline void expect_direct_refusal(const DirectRefusal& c) {
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.error().kind(), ov::PyErrorKind::Value) << result.error().message();
     EXPECT_EQ(result.error().message(), c.message);
+}
+
+// A procedure called directly that returns: the repr of what it returns.
+struct DirectResult {
+    std::string name;
+    std::string key;
+    ov::PyValues args;
+    std::string repr;  // "{'A': 8e-323, 'v0': inf, ...}"
+};
+
+inline void expect_direct_result(const DirectResult& c) {
+    SCOPED_TRACE(c.name);
+    const ov::PyResult result = call_procedure(c.key, c.args);
+    ASSERT_TRUE(result.ok()) << result.error().message();
+    EXPECT_EQ(ov::py_repr(result.value()), c.repr);
 }
 
 // Floats and texts as procedure arguments.

@@ -99,4 +99,12 @@ inline packgen::SourceSet fixture_without(const std::string& file) {
     return s;
 }
 
+// The pack of these sources without the whole-model figure checks, which a fixture of two
+// capabilities cannot pass.
+inline packgen::Generated generate_partial(const packgen::SourceSet& s) {
+    packgen::GenerateOptions options;
+    options.check_figures = false;
+    return packgen::generate_pack(s, options);
+}
+
 }  // namespace pack_test

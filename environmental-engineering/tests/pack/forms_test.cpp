@@ -4,6 +4,7 @@
 
 #include "fixture_sources.h"
 #include "json/json_read.h"
+#include "packgen/changed_number.h"
 #include "packgen/question_checks.h"
 #include "packgen/stated_value.h"
 
@@ -14,6 +15,7 @@ packgen::KindTable fixture_kinds() {
     kinds["length"] = {"m", ov::whole_dim({0, 1, 0, 0, 0, 0, 0, 0}), false};
     kinds["time"] = {"s", ov::whole_dim({0, 0, 1, 0, 0, 0, 0, 0}), false};
     kinds["first_order_rate_constant"] = {"1/s", ov::whole_dim({0, 0, -1, 0, 0, 0, 0, 0}), false};
+    kinds["area"] = {"m^2", ov::whole_dim({0, 2, 0, 0, 0, 0, 0, 0}), false};
     return kinds;
 }
 
@@ -75,13 +77,106 @@ TEST(PackForms, StatedValuesAreWrittenAsTheEngineReadsThem) {
     }
 }
 
-TEST(PackForms, BumpMovesTheLastSignificantDigit) {
+TEST(PackForms, ChangedNumbersFollowTheRule) {
     const std::pair<const char*, const char*> cases[] = {
-        {"0.14", "0.15"}, {"1.8e-05", "1.9e-05"}, {"9", "8"}, {"0.9", "0.8"},
-        {"250", "260"},   {"1000000", "2000000"}, {"0", "1"}, {"2.5E3", "2.6E3"},
-        {"1.0", "1.1"},   {"-40", "-50"},
+        // A whole number rises by one, also in exponent form and past a run of nines.
+        {"250", "251"},
+        {"0", "1"},
+        {"10000000", "10000001"},
+        {"999", "1000"},
+        {"2e-05", "3e-05"},
+        // d decimals: 1.37 x + 0.1 with d + 1 decimals, rounded from the double's exact value.
+        {"0.23", "0.415"},
+        {"8.5", "11.75"},
+        {"0.8", "1.20"},
+        {"0.008", "0.1110"},
+        {"1.3e-05", "1.88e-05"},
+        {"298.15", "408.566"},
+        {"288.15", "394.865"},  // 394.8655 is held a little below the tie
+        {"31.9988", "43.93836"},
     };
-    for (auto [from, to] : cases) EXPECT_EQ(packgen::bump_significant_digit(from), to) << from;
+    for (auto [from, to] : cases) {
+        SCOPED_TRACE(from);
+        EXPECT_EQ(packgen::changed_number(from), std::optional<std::string>(to));
+    }
+    EXPECT_EQ(packgen::changed_number("x"), std::nullopt);
+    EXPECT_EQ(packgen::changed_number("99999999999999999999"), std::nullopt);
+
+    // A bare number whose rise by one the reader would take for the same value rises in its
+    // leading digit; smaller ones, and decimals, follow the plain rule.
+    const std::pair<const char*, const char*> bare[] = {
+        {"1000000", "2000000"}, {"9000000", "10000000"}, {"250000", "250001"}, {"0.5", "0.79"}};
+    for (auto [from, to] : bare) {
+        SCOPED_TRACE(from);
+        EXPECT_EQ(packgen::changed_bare_number(from), std::optional<std::string>(to));
+    }
+}
+
+packgen::InputDecl named(const char* symbol, const char* kind) {
+    packgen::InputDecl in = input(kind);
+    in.symbol = symbol;
+    return in;
+}
+
+packgen::StatedValue stated_number(const char* text) {
+    return {true, text};
+}
+packgen::StatedValue stated_text(const char* text) {
+    return {false, text};
+}
+
+TEST(PackForms, UnitNumbersAndStatedFormsGetTheirOwnChecks) {
+    packgen::CapabilityDecl cap;
+    cap.inputs = {named("k", "first_order_rate_constant"), named("A", "area"), named("n", "number"),
+                  named("r", "number")};
+    const char* question = "Decay: k = 0.23 1/d, A = 2 m^2, n = 50000, r = 2";
+    // n stated as a text and r as a number with a point, as a form may state them.
+    const packgen::StatedInputs inputs = {{"k", stated_text("0.23 1/day")},
+                                          {"A", stated_text("2 m^2")},
+                                          {"n", stated_text("50000")},
+                                          {"r", stated_number("2.0")}};
+    ov::Checked<std::vector<packgen::QuestionCheck>> checks =
+        packgen::question_checks(cap, fixture_kinds(), question, inputs);
+    ASSERT_TRUE(checks.ok()) << checks.message();
+    struct Expected {
+        const char* q;
+        const char* symbol;
+        packgen::StatedValue value;
+    };
+    const Expected expected[] = {
+        {"Decay: k = 0.415 1/d, A = 2 m^2, n = 50000, r = 2", "k", stated_text("0.415 1/day")},
+        {"Decay: k = 0.23 2/d, A = 2 m^2, n = 50000, r = 2", "k", stated_text("0.23 2/day")},
+        {"Decay: k = 0.23 1/d, A = 3 m^2, n = 50000, r = 2", "A", stated_text("3 m^2")},
+        {"Decay: k = 0.23 1/d, A = 2 m^2, n = 50001, r = 2", "n", stated_text("50001")},
+        {"Decay: k = 0.23 1/d, A = 2 m^2, n = 50000, r = 3", "r", stated_number("3.0")},
+    };
+    ASSERT_EQ(checks->size(), std::size(expected));
+    for (std::size_t i = 0; i < checks->size(); ++i) {
+        const packgen::QuestionCheck& got = (*checks)[i];
+        SCOPED_TRACE(expected[i].q);
+        EXPECT_EQ(got.q, expected[i].q);
+        EXPECT_EQ(got.changed, expected[i].symbol);
+        EXPECT_EQ(got.statement, i < 2 ? 0u : i - 1);
+        // The same inputs in the same order, only the changed one different.
+        ASSERT_EQ(got.inputs.size(), inputs.size());
+        for (std::size_t j = 0; j < inputs.size(); ++j) {
+            const std::string& symbol = inputs[j].first;
+            SCOPED_TRACE(symbol);
+            EXPECT_EQ(got.inputs[j].first, symbol);
+            bool changed = symbol == expected[i].symbol;
+            EXPECT_EQ(got.inputs[j].second, changed ? expected[i].value : inputs[j].second);
+        }
+    }
+
+    // A form value that its statement does not give cannot be followed.
+    packgen::StatedInputs other = inputs;
+    other[3].second = stated_number("2.5");
+    ov::Checked<std::vector<packgen::QuestionCheck>> refused =
+        packgen::question_checks(cap, fixture_kinds(), question, other);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_NE(refused.message().find("the form states r as '2.5' where its statement reads '2'"),
+              std::string::npos)
+        << refused.message();
 }
 
 // The forms of the fixture as the pack writes them.
@@ -129,6 +224,7 @@ TEST(PackForms, SolvedFormsStateTheirInputsAndOneCheckPerNumber) {
     EXPECT_EQ(*mix.find("inputs"),
               ov::JsonValue::object(
                   {{"L", "2 km"}, {"N", 3}, {"T", "10 day"}, {"cls", "a"}, {"v", "[1, 2.5]"}}));
+    // In question order: each number once, each list element once; the choice gets none.
     const std::pair<const char*, ov::JsonValue> checks[] = {
         {"Fixture mix: L = 3 km, N = 3, cls = a, v = [1, 2.5], T = 10 d",
          ov::JsonValue::object(
@@ -136,12 +232,15 @@ TEST(PackForms, SolvedFormsStateTheirInputsAndOneCheckPerNumber) {
         {"Fixture mix: L = 2 km, N = 4, cls = a, v = [1, 2.5], T = 10 d",
          ov::JsonValue::object(
              {{"L", "2 km"}, {"N", 4}, {"T", "10 day"}, {"cls", "a"}, {"v", "[1, 2.5]"}})},
-        {"Fixture mix: L = 2 km, N = 3, cls = a, v = [1, 2.6], T = 10 d",
+        {"Fixture mix: L = 2 km, N = 3, cls = a, v = [2, 2.5], T = 10 d",
          ov::JsonValue::object(
-             {{"L", "2 km"}, {"N", 3}, {"T", "10 day"}, {"cls", "a"}, {"v", "[1, 2.6]"}})},
-        {"Fixture mix: L = 2 km, N = 3, cls = a, v = [1, 2.5], T = 20 d",
+             {{"L", "2 km"}, {"N", 3}, {"T", "10 day"}, {"cls", "a"}, {"v", "[2, 2.5]"}})},
+        {"Fixture mix: L = 2 km, N = 3, cls = a, v = [1, 3.53], T = 10 d",
          ov::JsonValue::object(
-             {{"L", "2 km"}, {"N", 3}, {"T", "20 day"}, {"cls", "a"}, {"v", "[1, 2.5]"}})},
+             {{"L", "2 km"}, {"N", 3}, {"T", "10 day"}, {"cls", "a"}, {"v", "[1, 3.53]"}})},
+        {"Fixture mix: L = 2 km, N = 3, cls = a, v = [1, 2.5], T = 11 d",
+         ov::JsonValue::object(
+             {{"L", "2 km"}, {"N", 3}, {"T", "11 day"}, {"cls", "a"}, {"v", "[1, 2.5]"}})},
     };
     const ov::JsonValue& got = *mix.find("checks");
     ASSERT_EQ(got.size(), std::size(checks));
@@ -158,8 +257,8 @@ TEST(PackForms, SolvedFormsStateTheirInputsAndOneCheckPerNumber) {
                                      {"m_fuel", "36 t/h"}}));
     const ov::JsonValue& eta_check = *percent.find("checks")->item(2);
     EXPECT_EQ(eta_check.find("q")->as_string(),
-              "SO2 emission from fuel sulfur: m_fuel = 36 t/h, S = 2%, eta = 80%");
-    EXPECT_EQ(eta_check.find("inputs")->find("eta")->number_text(), "0.8");
+              "SO2 emission from fuel sulfur: m_fuel = 36 t/h, S = 2%, eta = 91%");
+    EXPECT_EQ(eta_check.find("inputs")->find("eta")->number_text(), "0.91");
 }
 
 TEST(PackForms, ProceduresCarryEveryMember) {

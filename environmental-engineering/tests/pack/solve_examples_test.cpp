@@ -11,6 +11,7 @@
 #include "engine/answer.h"
 #include "engine/request.h"
 #include "engine/solve.h"
+#include "harness/worked_examples.h"
 #include "json/json_read.h"
 #include "json/json_write.h"
 #include "model/dispatch.h"
@@ -25,16 +26,7 @@ std::string expected_outcome(const std::string& key) {
     return row != nullptr && row->procedure != nullptr ? "SOLVED" : "INTERNAL_ERROR";
 }
 
-std::vector<enveng::WorkedExample> worked_examples() {
-    std::vector<enveng::WorkedExample> calls;
-    for (const ov::Capability& cap : enveng::loaded_model().procedures) {
-        std::optional<enveng::WorkedExample> call =
-            enveng::read_worked_example(cap.structured_example);
-        EXPECT_TRUE(call.has_value()) << cap.structured_example;
-        if (call) calls.push_back(std::move(*call));
-    }
-    return calls;
-}
+using harness::worked_examples;
 
 TEST(WorkedExamples, SolveThroughTheLoadedModel) {
     const std::vector<enveng::WorkedExample> calls = worked_examples();

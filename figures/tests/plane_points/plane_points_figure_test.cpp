@@ -103,6 +103,8 @@ TEST_F(PlanePointsTest, PointsColouredWithSquaresStarAndLine) {
     EXPECT_EQ(figtest::count_of(d, R"(<path class="ovp-m")"), 1u);
     EXPECT_EQ(figtest::count_of(d, R"(stroke-dasharray="6 4")"), 1u);
     EXPECT_NE(d.find(R"(<clipPath id="CLIPID">)"), std::string::npos);
+    figtest::expect_golden("plane_points/golden/points_squares_star_line.svg",
+                           figtest::document_of(*body));
 }
 
 TEST_F(PlanePointsTest, WhatThePointsFormDraws) {

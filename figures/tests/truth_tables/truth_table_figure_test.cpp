@@ -257,6 +257,16 @@ TEST_F(TruthTableTest, OneFormulaThatMattersIsItsOwnColumn) {
               "that row; 1 of 4 rows make it true. Ringed: witness (A = 1, B = 0).");
 }
 
+TEST_F(TruthTableTest, AFormulaOfFiveVariablesIsAKarnaughMapGolden) {
+    const std::optional<FigureBody> body =
+        draw("t_sat", figtest::texts({{"f", "A and B or C and not D or E"}}));
+    ASSERT_TRUE(body);
+    EXPECT_EQ(budget.runs, 1u + 1u + 32u);
+    EXPECT_NE(body->caption.find("(32 cells, ordered as a Karnaugh map)"), std::string::npos)
+        << body->caption;
+    figtest::expect_golden("truth_tables/golden/formula_karnaugh.svg", figtest::document_of(*body));
+}
+
 TEST_F(TruthTableTest, FormulasThatDoNotMatterGetNoColumn) {
     const std::optional<FigureBody> body =
         draw("t_sat", figtest::texts({{"f", "A or B"}, {"note", "p and q"}}));
@@ -269,6 +279,7 @@ TEST_F(TruthTableTest, FormulasThatDoNotMatterGetNoColumn) {
               "formula's value in that row; column sat (satisfiable): the answer for that row's "
               "values alone; 12 of 16 rows give true. Ringed: witness (A = 0, B = 1, p = 0, "
               "q = 0).");
+    figtest::expect_golden("truth_tables/golden/formula_columns.svg", figtest::document_of(*body));
 
     const std::optional<FigureBody> alone = draw("t_sat", figtest::texts({{"note", "p or q"}}));
     ASSERT_TRUE(alone);

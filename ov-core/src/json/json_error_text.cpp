@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/unicode_text.h"
+
 namespace ov {
 
 std::string json_error_description(std::string_view what) {
@@ -17,12 +19,15 @@ std::string json_error_description(std::string_view what) {
 std::string json_error_place(std::string_view text, std::size_t offset) {
     offset = std::min(offset, text.size());
     std::size_t line = 1, column = 1;
-    for (std::size_t i = 0; i < offset; ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == '\n') {
+    // Columns count characters, each malformed byte one; a character that starts before the
+    // offset has been passed.
+    for (std::size_t pos = 0; pos < offset;) {
+        if (text[pos] == '\n') {
             ++line;
             column = 1;
-        } else if ((c & 0xC0) != 0x80) {  // count characters, not UTF-8 continuation bytes
+            ++pos;
+        } else {
+            pos += utf8_char_at(text, pos).size;
             ++column;
         }
     }

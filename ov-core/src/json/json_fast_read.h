@@ -1,5 +1,5 @@
 #pragma once
-// The quick road of read_json: one pass over well-formed JSON straight into a JsonValue. It gives
+// The fast path of read_json: one pass over well-formed JSON straight into a JsonValue. It gives
 // nothing as soon as the text is anything but plain well-formed JSON (an error, a byte-order mark,
 // nesting deeper than kMaxJsonDepth), and read_json then reads the text again with the full reader,
 // which words every message. On the texts it accepts it builds exactly the tree the full reader

@@ -22,8 +22,8 @@ inline constexpr std::size_t kMaxJsonDepth = 512;
 
 Checked<JsonValue> read_json(std::string_view text);
 
-// The same reading by the general reader alone, which words every error. read_json takes a quick
-// road first for the texts it reads plainly and comes here for the others.
+// The same reading by the general reader alone, which words every error. read_json takes a fast
+// path first for the texts it reads plainly and comes here for the others.
 Checked<JsonValue> read_json_full(std::string_view text);
 
 }  // namespace ov

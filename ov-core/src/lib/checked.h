@@ -12,7 +12,15 @@
 //         return unit.factor;
 //     }
 //
+// A status without a value is `Checked<void>`: `return {};` for success, a `Failure` else.
+//
+//     Checked<void> start(Job job) {
+//         OV_CHECK(reserve(job));                       // returns the failure as its own
+//         return {};
+//     }
+//
 // A failure always has a message; an empty one is a broken invariant of its maker.
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -63,6 +71,29 @@ class [[nodiscard]] Checked {
     Failure* failure() { return const_cast<Failure*>(std::as_const(*this).failure()); }
 
     std::variant<T, Failure> state_;
+};
+
+template <>
+class [[nodiscard]] Checked<void> {
+  public:
+    Checked() = default;
+    Checked(Failure failure) : failure_(std::move(failure)) {}
+
+    bool ok() const { return !failure_; }
+    explicit operator bool() const { return ok(); }
+
+    const Failure& error() const& { return *failure(); }
+    Failure&& error() && { return std::move(*failure()); }
+    const std::string& message() const { return failure()->message; }
+
+  private:
+    const Failure* failure() const {
+        if (failure_) return &*failure_;
+        fatal_stop("a successful status was read as a failure");
+    }
+    Failure* failure() { return const_cast<Failure*>(std::as_const(*this).failure()); }
+
+    std::optional<Failure> failure_;
 };
 
 }  // namespace ov

@@ -23,7 +23,10 @@ Utf8Char utf8_char_at(std::string_view text, std::size_t pos) {
 
 std::size_t count_code_points(std::string_view text) {
     std::size_t count = 0;
-    for (std::size_t pos = 0; pos < text.size(); pos += utf8_char_at(text, pos).size) ++count;
+    for (std::size_t pos = 0; pos < text.size(); ++count) {
+        // Most texts are mostly ASCII, which needs no decoding.
+        pos += static_cast<unsigned char>(text[pos]) < 0x80 ? 1 : utf8_char_at(text, pos).size;
+    }
     return count;
 }
 

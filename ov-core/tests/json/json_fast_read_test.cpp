@@ -1,4 +1,4 @@
-// The quick road of the JSON reader must build exactly the tree of the general reader, and give
+// The fast path of the JSON reader must build exactly the tree of the general reader, and give
 // way to it on every text that is not plain well-formed JSON, so every message stays its own.
 #include "json/json_fast_read.h"
 
@@ -13,7 +13,7 @@
 namespace ov {
 namespace {
 
-// read_json (quick road first) and the general reader agree on the tree or on the message.
+// read_json (fast path first) and the general reader agree on the tree or on the message.
 void expect_read_json_as_full(std::string_view text) {
     const Checked<JsonValue> quick = read_json(text);
     const Checked<JsonValue> full = read_json_full(text);
@@ -34,7 +34,7 @@ TEST(JsonFastRead, BuildsTheGeneralReadersTreeOrGivesWay) {
     struct Case {
         const char* name;
         std::string text;
-        bool quick;  // read by the quick road
+        bool quick;  // read by the fast path
     };
     const Case cases[] = {
         {"object", R"({"a": 1, "b": [true, false, null], "c": "x", "d": {}})", true},

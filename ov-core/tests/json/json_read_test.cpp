@@ -108,6 +108,9 @@ TEST(JsonRead, ErrorsNameLineAndColumn) {
         {"01", " at line 1 column 2"},
         {"[\"a\x01\"]", " at line 1 column 4"},
         {"\"a\xff\"", " at line 1 column 3"},
+        // A sequence cut short: each of its bytes is a character of its own, as everywhere.
+        {"[\"\xe2\x82\"]", " at line 1 column 5"},
+        {"[\"\xe2\x82\xac\", 1.]", " at line 1 column 9"},  // one well-formed character
         {"nul", " at line 1 column 4"},
         {"NaN", " at line 1 column 1"},
         {"// c\n1", " at line 1 column 1"},

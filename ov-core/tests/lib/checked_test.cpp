@@ -36,6 +36,30 @@ TEST(Checked, ReadingTheWrongSideIsAFatalStop) {
     EXPECT_THROW((void)quarter(12).message(), FatalStop);
 }
 
+Checked<void> even(int n) {
+    OV_CHECK(half(n));
+    return {};
+}
+
+// A status passes a failure up with OV_CHECK, and a status's failure passes up as any other.
+Checked<int> halved_if_even(int n) {
+    OV_CHECK(even(n));
+    return n / 2;
+}
+
+TEST(CheckedVoid, IsASuccessOrAFailureWithItsMessage) {
+    const Checked<void> ok = even(4);
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(ok.ok());
+    const Checked<void> failed = even(3);
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.message(), "3 is odd");
+    EXPECT_EQ(halved_if_even(8).value(), 4);
+    EXPECT_EQ(halved_if_even(7).message(), "7 is odd");
+    EXPECT_THROW((void)even(4).message(), FatalStop);
+    EXPECT_THROW((void)even(4).error(), FatalStop);
+}
+
 enum class Shape : std::uint8_t { Round, Square, Other };
 Shape read_shape(std::string_view text) {
     return text == "round" ? Shape::Round : text == "square" ? Shape::Square : Shape::Other;

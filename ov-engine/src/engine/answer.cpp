@@ -133,9 +133,26 @@ const std::string* first_non_finite(const Capability& capability,
 
 }  // namespace
 
+Answer with_fixed_texts(LeanAnswer lean) {
+    Answer a = std::move(lean.answer);
+    if (const Capability* capability = lean.texts_from) {
+        if (!capability->outputs.empty()) a.phrase = capability->outputs.front().meaning;
+        a.name = capability->name;
+        a.equation = capability->method;
+        a.assumptions = capability->assumptions;
+    }
+    return a;
+}
+
 Answer solved_answer(const Model& model, const Capability& capability,
-                     std::vector<AnswerValue> values, double residual, SiList si,
-                     bool* fixed_texts_left) {
+                     std::vector<AnswerValue> values, double residual, SiList si) {
+    return with_fixed_texts(
+        solved_answer_leaving_texts(model, capability, std::move(values), residual, std::move(si)));
+}
+
+LeanAnswer solved_answer_leaving_texts(const Model& model, const Capability& capability,
+                                       std::vector<AnswerValue> values, double residual,
+                                       SiList si) {
     DeclaredKind primary_kind;
     for (const OutputSpec& out : capability.outputs) {
         if (out.symbol == capability.primary) {
@@ -152,8 +169,8 @@ Answer solved_answer(const Model& model, const Capability& capability,
 
     if (passed) {
         if (const std::string* name = first_non_finite(capability, values)) {
-            return invalid_input_answer(capability, std::move(si),
-                                        *name + " is not a finite number for these inputs");
+            return {invalid_input_answer(capability, std::move(si),
+                                         *name + " is not a finite number for these inputs")};
         }
     }
     Answer a;
@@ -169,15 +186,7 @@ Answer solved_answer(const Model& model, const Capability& capability,
     a.solved_for = capability.primary;
     a.target = capability.primary;
     a.si = std::move(si);
-    if (fixed_texts_left) {
-        *fixed_texts_left = true;
-        return a;
-    }
-    if (!capability.outputs.empty()) a.phrase = capability.outputs.front().meaning;
-    a.name = capability.name;
-    a.equation = capability.method;
-    a.assumptions = capability.assumptions;
-    return a;
+    return {std::move(a), &capability};
 }
 
 }  // namespace ov

@@ -54,6 +54,17 @@ struct Answer {
     std::string equation;
 };
 
+// An answer that may leave its capability's fixed texts (phrase, assumptions, name, equation) in
+// the model, for a writer that writes it at once while the model is in reach: `texts_from` is that
+// capability when the texts were left, else null and the answer holds its own.
+struct LeanAnswer {
+    Answer answer;
+    const Capability* texts_from = nullptr;
+};
+
+// The answer with its fixed texts copied in from `texts_from`, as the full answer holds them.
+Answer with_fixed_texts(LeanAnswer lean);
+
 // Outcome and message only; every other field absent or empty.
 Answer error_answer(std::string_view outcome, std::string message);
 // INVALID_INPUT "{name}: {message}." with `solved_for` the capability's primary and the SI list.
@@ -65,12 +76,12 @@ Answer internal_error_answer();
 // "{name}: {output} is not a finite number for these inputs." instead of SOLVED: an overflowing or
 // undefined result is not a success. The primary is named when it is such a number, else the
 // first such output in declared order.
-// Given `fixed_texts_left`, a SOLVED or check-failed answer is made without the capability's fixed
-// texts (phrase, assumptions, name, equation), and *fixed_texts_left says so: for a writer that
-// has the capability at hand and writes the answer at once (append_answer_json below).
 Answer solved_answer(const Model& model, const Capability& capability,
-                     std::vector<AnswerValue> values, double residual, SiList si,
-                     bool* fixed_texts_left = nullptr);
+                     std::vector<AnswerValue> values, double residual, SiList si);
+// The same answer, except that a SOLVED or check-failed one leaves the capability's fixed texts
+// with it.
+LeanAnswer solved_answer_leaving_texts(const Model& model, const Capability& capability,
+                                       std::vector<AnswerValue> values, double residual, SiList si);
 // A procedure's (symbol, value) outputs, in its order, each with the unit of its declared kind.
 std::vector<AnswerValue> outputs_to_answer_values(
     std::vector<std::pair<std::string, JsonValue>> outputs, const Capability& capability,
@@ -78,16 +89,16 @@ std::vector<AnswerValue> outputs_to_answer_values(
 // "" for the kind "number" or a kind the model lacks, else the kind's SI unit text.
 std::string unit_of_kind(const Model& model, const DeclaredKind& kind);
 
-inline Answer clone_answer(const Answer& answer) {
-    return answer;
-}
-
 // The Answer JSON: one compact object, keys in field order, optional keys left out when absent or
 // empty; an error answer has exactly "outcome", "message", "value" (null) and "unit" (null).
 std::string answer_to_json(const Answer& answer);
 void append_answer_json(std::string& out, const Answer& answer);
-// The same for an answer whose fixed texts were left with `texts_from` (not null): written as
-// answer_to_json writes the answer that holds them.
-void append_answer_json(std::string& out, const Answer& answer, const Capability* texts_from);
+// The Answer JSON as a value tree, for a reply that carries the answer inside its own object: the
+// text answer_to_json writes, read back, so that both forms come from the one writer. An answer
+// whose output values nest deeper than the JSON reader reads is a fatal stop.
+JsonValue answer_to_json_value(const Answer& answer);
+// The same for an answer that may have left its fixed texts: written as answer_to_json writes the
+// answer that holds them.
+void append_answer_json(std::string& out, const LeanAnswer& lean);
 
 }  // namespace ov

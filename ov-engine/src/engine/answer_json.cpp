@@ -3,8 +3,10 @@
 
 #include "engine/answer.h"
 #include "engine/fixed_texts_json.h"
+#include "json/json_read.h"
 #include "json/json_write.h"
 #include "json/plain_bytes.h"
+#include "lib/fatal.h"
 #include "num/json_float_text.h"
 #include "pack/model.h"
 
@@ -85,15 +87,9 @@ class AnswerSink {
     char buf_[kSize];
 };
 
-}  // namespace
-
-void append_answer_json(std::string& out, const Answer& a) {
-    append_answer_json(out, a, nullptr);
-}
-
 // The keys are this file's own names, none of which needs escaping: each is written with its comma
 // and colon as one literal.
-void append_answer_json(std::string& out, const Answer& a, const Capability* texts_from) {
+void write_answer(std::string& out, const Answer& a, const Capability* texts_from) {
     AnswerSink sink(out);
     sink.add("{\"outcome\":");
     sink.add_string(a.outcome);
@@ -153,11 +149,27 @@ void append_answer_json(std::string& out, const Answer& a, const Capability* tex
     sink.add('}');
 }
 
+}  // namespace
+
+void append_answer_json(std::string& out, const Answer& answer) {
+    write_answer(out, answer, nullptr);
+}
+
+void append_answer_json(std::string& out, const LeanAnswer& lean) {
+    write_answer(out, lean.answer, lean.texts_from);
+}
+
 std::string answer_to_json(const Answer& answer) {
     std::string out;
     out.reserve(1024);  // a computed answer's text is mostly under this: one allocation
     append_answer_json(out, answer);
     return out;
+}
+
+JsonValue answer_to_json_value(const Answer& answer) {
+    Checked<JsonValue> tree = read_json(answer_to_json(answer));
+    if (!tree) fatal_stop("the answer JSON does not read back: " + tree.message());
+    return std::move(tree).value();
 }
 
 }  // namespace ov

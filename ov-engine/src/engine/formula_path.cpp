@@ -1,10 +1,11 @@
-// The road of formula capabilities: the given inputs are read as numbers with units and
+// The path of formula capabilities: the given inputs are read as numbers with units and
 // converted to SI, defaults fill in, a target is chosen, and the target solver's outcome becomes
 // the answer, with a plain explanation whenever no trustworthy value exists.
+#include "engine/formula_path.h"
+
 #include <cmath>
 
 #include "engine/explain_no_value.h"
-#include "engine/formula_road.h"
 #include "engine/quantity_reading.h"
 #include "engine/resolve_input_name.h"
 #include "engine/target_solver.h"
@@ -13,6 +14,7 @@
 #include "num/log10_split.h"
 #include "pack/model.h"
 #include "py/text.h"
+#include "text/join.h"
 #include "text/unicode_text.h"
 #include "units/parse_unit.h"
 
@@ -59,15 +61,6 @@ std::string quantity_list_text(const Model& model, const Relation& relation) {
         text += q.symbol + " (" + kind_words(q.kind);
         if (q.role != "plain") text += "/" + q.role;
         text += ", " + unit_of(model, q) + ")";
-    }
-    return text;
-}
-
-std::string join(const std::vector<std::string>& items, std::string_view separator) {
-    std::string text;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i) text += separator;
-        text += items[i];
     }
     return text;
 }

@@ -78,7 +78,7 @@ class PlainScanner {
 
     // A JSON number: an Integer when it has neither point nor exponent and at most 18 digits (so
     // it surely fits in 64 bits), a Float when it has a point or an exponent and reads as a
-    // finite double; any other number is left to the full road.
+    // finite double; any other number is left to the full reader.
     bool number(InputValue& out) {
         const char* start = p_;
         const bool negative = p_ != end_ && *p_ == '-';
@@ -106,7 +106,7 @@ class PlainScanner {
             integer = false;
         }
         if (integer) {
-            if (integer_digits > 18) return false;  // whether it fits in 64 bits: the full road
+            if (integer_digits > 18) return false;  // whether it fits in 64 bits: the full reader
             std::int64_t n = 0;
             for (const char* d = first_digit; d != p_; ++d) n = n * 10 + (*d - '0');
             out = InputValue::make_integer(negative ? -n : n);

@@ -1,5 +1,5 @@
 #pragma once
-// The quick road of read_request for the requests clients send most: one flat object
+// The fast path of read_request for the requests clients send most: one flat object
 //   {"key": "enveng_box_model", "inputs": {"q": "4e-09 kg/(m^2*s)", "t": 7200}, "target": "C"}
 // whose strings are printable ASCII without escapes and whose input values are such strings or
 // plain numbers, each member and each input name at most once. The text is read in place and

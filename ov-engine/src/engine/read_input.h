@@ -2,7 +2,7 @@
 // How the engine reads one given value for a declared input: the one rule that solve, the pack's
 // tests and the pack generator share.
 //
-//   type "number" (or ""): the number road. A declared kind of "number", or one the model lacks,
+//   type "number" (or ""): the number branch. A declared kind of "number", or one the model lacks,
 //     reads a bare number (read_plain_number); any other kind a number and a unit of that kind,
 //     converted to SI (read_quantity_si). The result is a Number holding the SI value.
 //   "choice", and every other type of a native capability: coerce_input.

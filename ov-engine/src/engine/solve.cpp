@@ -2,29 +2,24 @@
 
 #include <cmath>
 
-#include "engine/formula_road.h"
+#include "engine/formula_path.h"
 #include "engine/read_input.h"
-#include "engine/tree_road.h"
+#include "engine/tree_path.h"
 #include "pack/model.h"
 
 namespace ov {
 namespace {
 
-Answer solve_capability(const Model& model, const Capability& capability,
-                        const RequestInputs& inputs, bool* fixed_texts_left);
+LeanAnswer solve_capability(const Model& model, const Capability& capability,
+                            const RequestInputs& inputs);
 
 Answer unknown_capability(std::string_view key) {
     return error_answer(kInvalidInput, "unknown capability '" + std::string(key) + "'");
 }
 
-// Names of one or two letters are the rule: lengths first, so that most misses cost no compare.
-bool same_name(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && a == b;
-}
-
 const InputSpec* find_input(const Capability& capability, std::string_view symbol) {
     for (const InputSpec& spec : capability.inputs) {
-        if (same_name(spec.symbol, symbol)) return &spec;
+        if (spec.symbol == symbol) return &spec;
     }
     return nullptr;
 }
@@ -44,7 +39,7 @@ Answer undeclared_input(const Capability& capability, std::string_view name) {
 // holding the name's latest value.
 void record_number(SiList& numbers, const std::string& name, double value) {
     for (auto& [symbol, si] : numbers) {
-        if (same_name(symbol, name)) {
+        if (symbol == name) {
             si = value;
             return;
         }
@@ -85,77 +80,62 @@ std::optional<Answer> check_whole_numbers(const Capability& capability, const Si
     return std::nullopt;
 }
 
-Answer call_native_hook(const Model& model, const Capability& capability, const KeywordMap& inputs,
-                        SiList si, bool* fixed_texts_left) {
-    if (!model.native_hook) return internal_error_answer();
+LeanAnswer call_native_hook(const Model& model, const Capability& capability,
+                            const KeywordMap& inputs, SiList si) {
+    if (!model.native_hook) return {internal_error_answer()};
     NativeOutcome outcome = model.native_hook(capability.key, inputs);
     if (auto* invalid = std::get_if<NativeOutcome::Invalid>(&outcome.result)) {
-        return invalid_input_answer(capability, std::move(si), invalid->message);
+        return {invalid_input_answer(capability, std::move(si), invalid->message)};
     }
     auto* computed = std::get_if<NativeOutcome::Computed>(&outcome.result);
-    if (!computed) return internal_error_answer();
+    if (!computed) return {internal_error_answer()};
     auto values = outputs_to_answer_values(std::move(computed->outputs), capability, model);
-    return solved_answer(model, capability, std::move(values), computed->residual, std::move(si),
-                         fixed_texts_left);
+    return solved_answer_leaving_texts(model, capability, std::move(values), computed->residual,
+                                       std::move(si));
 }
 
 }  // namespace
 
 Answer solve(const Model& model, std::string_view key, const RequestInputs& inputs,
              const std::optional<std::string>& target) {
+    return with_fixed_texts(solve_leaving_texts(model, key, inputs, target));
+}
+
+LeanAnswer solve_leaving_texts(const Model& model, std::string_view key,
+                               const RequestInputs& inputs,
+                               const std::optional<std::string>& target) {
     if (const Capability* capability = find_procedure(model, key)) {
-        return solve_capability(model, *capability, inputs, nullptr);
+        return solve_capability(model, *capability, inputs);
     }
     if (const Relation* relation = find_formula(model, key)) {
-        return solve_formula(model, *relation, inputs, target);
+        return {solve_formula(model, *relation, inputs, target)};
     }
-    return unknown_capability(key);
-}
-
-Answer solve_procedure(const Model& model, std::string_view key, const RequestInputs& inputs) {
-    const Capability* capability = find_procedure(model, key);
-    if (!capability) return unknown_capability(key);
-    return solve_capability(model, *capability, inputs, nullptr);
-}
-
-Answer solve_leaving_texts(const Model& model, std::string_view key, const RequestInputs& inputs,
-                           const std::optional<std::string>& target,
-                           const Capability** texts_from) {
-    *texts_from = nullptr;
-    const Capability* capability = find_procedure(model, key);
-    if (!capability) return solve(model, key, inputs, target);
-    bool left = false;
-    Answer a = solve_capability(model, *capability, inputs, &left);
-    if (left) *texts_from = capability;
-    return a;
+    return {unknown_capability(key)};
 }
 
 namespace {
 
-// The road of one procedure capability, found by its key.
-Answer solve_capability(const Model& model, const Capability& capability,
-                        const RequestInputs& inputs, bool* fixed_texts_left) {
+// One procedure capability, found by its key.
+LeanAnswer solve_capability(const Model& model, const Capability& capability,
+                            const RequestInputs& inputs) {
     SiList numbers;
     KeywordMap keywords;
     numbers.reserve(inputs.size());
     keywords.reserve(inputs.size());
     for (const auto& [name, value] : inputs) {
         const InputSpec* spec = find_input(capability, name);
-        if (!spec) return undeclared_input(capability, name);
+        if (!spec) return {undeclared_input(capability, name)};
         Checked<TypedInput> read = read_input_value(*spec, model.kinds, capability.native, value);
-        if (!read) return error_answer(kInvalidInput, read.message());
+        if (!read) return {error_answer(kInvalidInput, read.message())};
         if (read->tag() == TypedInput::Tag::Number) record_number(numbers, name, read->as_number());
         keywords.insert_or_assign(name, std::move(read).value());
     }
 
-    if (auto missing = missing_inputs(capability, keywords)) return std::move(*missing);
-    if (auto refused = check_whole_numbers(capability, numbers)) return std::move(*refused);
-    if (auto refused = check_conditions(capability, numbers)) return std::move(*refused);
-    if (capability.native) {
-        return call_native_hook(model, capability, keywords, std::move(numbers),
-                                fixed_texts_left);
-    }
-    return solve_from_trees(model, capability, std::move(numbers));
+    if (auto missing = missing_inputs(capability, keywords)) return {std::move(*missing)};
+    if (auto refused = check_whole_numbers(capability, numbers)) return {std::move(*refused)};
+    if (auto refused = check_conditions(capability, numbers)) return {std::move(*refused)};
+    if (capability.native) return call_native_hook(model, capability, keywords, std::move(numbers));
+    return {solve_from_trees(model, capability, std::move(numbers))};
 }
 
 }  // namespace

@@ -14,20 +14,18 @@ struct Capability;
 struct Model;
 
 // The capability is looked up among the procedures first, then among the formulas. The target
-// matters only to formulas.
+// matters only to formulas. A procedure's inputs are matched, read and converted, then given to
+// the native hook (or, for a capability that is not native, to its output formulas).
 Answer solve(const Model& model, std::string_view key, const RequestInputs& inputs,
              const std::optional<std::string>& target = std::nullopt);
-// The road of procedure capabilities: inputs matched, read and converted, then the native hook
-// (or, for a capability that is not native, its output formulas).
-Answer solve_procedure(const Model& model, std::string_view key, const RequestInputs& inputs);
 
 // solve for a writer that writes the answer at once, while the model is in reach: the same
-// answer, except that a computed procedure's fixed texts stay in the model and *texts_from is
-// their capability (else null). append_answer_json(out, answer, *texts_from) writes it exactly as
-// answer_to_json writes solve's answer, without copying those texts.
-Answer solve_leaving_texts(const Model& model, std::string_view key, const RequestInputs& inputs,
-                           const std::optional<std::string>& target,
-                           const Capability** texts_from);
+// answer, except that a computed procedure's fixed texts stay in the model with its capability.
+// append_answer_json(out, lean) writes it exactly as answer_to_json writes solve's answer, without
+// copying those texts.
+LeanAnswer solve_leaving_texts(const Model& model, std::string_view key,
+                               const RequestInputs& inputs,
+                               const std::optional<std::string>& target = std::nullopt);
 
 // One request text to its reply line: the Answer JSON, or the UNRECOGNIZED_FORMAT reply.
 std::string solve_request_text(const Model& model, std::string_view request_text);

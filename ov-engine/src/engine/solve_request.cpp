@@ -10,15 +10,13 @@ std::string solve_request_text(const Model& model, std::string_view request_text
 }
 
 void append_request_reply(std::string& out, const Model& model, std::string_view request_text) {
-    RequestRead read = read_request(request_text);
-    if (!read.request) {
-        out += read.reply;
+    const Checked<Request> read = read_request(request_text);
+    if (!read) {
+        out += unrecognized_format_reply(read.error());
         return;
     }
-    const Request& r = *read.request;
-    const Capability* texts_from = nullptr;
-    const Answer answer = solve_leaving_texts(model, r.key, r.inputs, r.target, &texts_from);
-    append_answer_json(out, answer, texts_from);
+    const Request& r = *read;
+    append_answer_json(out, solve_leaving_texts(model, r.key, r.inputs, r.target));
 }
 
 }  // namespace ov

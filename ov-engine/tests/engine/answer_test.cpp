@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "json/json_write.h"
 #include "pack/model.h"
 
 namespace ov {
@@ -85,6 +86,8 @@ TEST_F(AnswerTest, PrimaryThatIsNotAFiniteNumberIsNotASuccess) {
         EXPECT_EQ(a.solved_for, "C");
         EXPECT_EQ(a.si, si);
         EXPECT_TRUE(a.values.empty());
+        // An error answer has no fixed texts to leave.
+        EXPECT_EQ(solved_answer_leaving_texts(model, cap, values(p), 0.0, si).texts_from, nullptr);
     }
 }
 
@@ -156,17 +159,45 @@ TEST_F(AnswerTest, FixedTextsLeftWithTheCapabilityAreWrittenAsTheAnswerHoldingTh
         cap.method = c.method;
         const Answer holding =
             solved_answer(model, cap, values(JsonValue::number_text("4e-3")), 0.0, si);
-        bool left = false;
-        const Answer leaving =
-            solved_answer(model, cap, values(JsonValue::number_text("4e-3")), 0.0, si, &left);
-        ASSERT_TRUE(left);
+        const LeanAnswer leaving = solved_answer_leaving_texts(
+            model, cap, values(JsonValue::number_text("4e-3")), 0.0, si);
+        ASSERT_EQ(leaving.texts_from, &cap);
+        EXPECT_TRUE(leaving.answer.name.empty());
         // Twice: the second time from the fragment kept by the first.
         for (int round = 0; round < 2; ++round) {
             std::string written;
-            append_answer_json(written, leaving, &cap);
+            append_answer_json(written, leaving);
             EXPECT_EQ(written, answer_to_json(holding));
         }
+        EXPECT_EQ(answer_to_json(with_fixed_texts(leaving)), answer_to_json(holding));
     }
+}
+
+TEST(AnswerToJsonValue, IsTheAnswerJsonReadBack) {
+    const double inf = std::numeric_limits<double>::infinity();
+    Answer full;
+    full.outcome = "SOLVED";
+    full.value = 2.5;
+    full.unit = "m";
+    full.solved_for = "x";
+    full.si = {{"a", 1.0}, {"b", inf}, {"c", std::nan("")}};
+    full.values = {{"x", JsonValue(2.5), "m"},
+                   {"s", JsonValue("text"), ""},
+                   {"l", JsonValue::array({JsonValue::number_text("1.50"), nullptr}), ""}};
+    full.target = "x";
+    full.phrase = "a phrase";
+    full.assumptions = {"one", "two"};
+    full.name = "Name";
+    full.equation = "x = a";
+    Answer not_finite = error_answer(kInvalidInput, "bad \xff byte");
+    not_finite.value = inf;
+    for (const Answer& a : {full, not_finite, error_answer(kNeedsInput, "needs")}) {
+        SCOPED_TRACE(answer_to_json(a));
+        EXPECT_EQ(write_json(answer_to_json_value(a)), answer_to_json(a));
+    }
+    const JsonValue tree = answer_to_json_value(full);
+    EXPECT_EQ(write_json(*tree.find("si")), R"([["a",1.0],["b",null],["c",null]])");
+    EXPECT_EQ(tree.find("values")->item(2)->item(1)->item(0)->number_text(), "1.50");
 }
 
 TEST(UnitOfKind, NumberAndUnknownKindsHaveNoUnit) {

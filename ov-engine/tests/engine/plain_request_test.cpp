@@ -1,4 +1,4 @@
-// The plain road of request reading must give exactly what the full reader gives, and must step
+// The fast path of request reading must give exactly what the full reader gives, and must step
 // aside for every text it does not read plainly.
 #include "engine/plain_request.h"
 
@@ -32,20 +32,23 @@ void expect_same_request(const Request& a, const Request& b) {
     }
 }
 
-// read_request gives what the full reader gives, reply included.
+// read_request gives what the full reader gives, failure included.
 void expect_read_request_as_full(std::string_view text) {
-    const RequestRead quick = read_request(text);
-    const RequestRead full = read_request_full(text);
-    EXPECT_EQ(quick.reply, full.reply);
-    ASSERT_EQ(quick.request.has_value(), full.request.has_value());
-    if (quick.request) expect_same_request(*quick.request, *full.request);
+    const Checked<Request> quick = read_request(text);
+    const Checked<Request> full = read_request_full(text);
+    ASSERT_EQ(quick.ok(), full.ok());
+    if (quick) {
+        expect_same_request(*quick, *full);
+    } else {
+        EXPECT_EQ(quick.message(), full.message());
+    }
 }
 
 TEST(PlainRequest, AgreesWithTheFullReaderAndStepsAsideForOddForms) {
     struct Case {
         const char* name;
         std::string text;
-        bool plain;  // read by the plain road
+        bool plain;  // read by the fast path
     };
     const Case cases[] = {
         {"box model",
@@ -103,10 +106,10 @@ TEST(PlainRequest, AgreesWithTheFullReaderAndStepsAsideForOddForms) {
         SCOPED_TRACE(c.name);
         const std::optional<Request> plain = read_plain_request(c.text);
         EXPECT_EQ(plain.has_value(), c.plain);
-        const RequestRead full = read_request_full(c.text);
+        const Checked<Request> full = read_request_full(c.text);
         if (plain) {
-            ASSERT_TRUE(full.request);
-            expect_same_request(*plain, *full.request);
+            ASSERT_TRUE(full);
+            expect_same_request(*plain, *full);
         }
         expect_read_request_as_full(c.text);
     }

@@ -192,7 +192,7 @@ TEST_F(SolveTest, LaterValueCountsAndKeepsTheFirstPosition) {
     EXPECT_EQ(hook_script().seen.at("C"), TypedInput::make_number(1.0));
 }
 
-TEST_F(SolveTest, TargetChangesNothingOnTheProcedureRoad) {
+TEST_F(SolveTest, TargetChangesNothingOnTheProcedurePath) {
     std::string plain = answer_to_json(solve(model, "enveng_mix", mix_inputs()));
     EXPECT_EQ(answer_to_json(solve(model, "enveng_mix", mix_inputs(), std::string("ratio"))),
               plain);
@@ -245,7 +245,7 @@ TEST_F(SolveTest, WithoutAHookANativeCapabilityIsAnInternalError) {
 TEST_F(SolveTest, ProceduresComeBeforeFormulas) {
     solve(model, "enveng_mix", mix_inputs());
     EXPECT_EQ(hook_script().calls, 1);
-    // A relation key reaches the formula road; this one has no quantities at all.
+    // A relation key reaches the formula path; this one has no quantities at all.
     EXPECT_EQ(answer("enveng_relation", {}),
               error_json("INVALID_INPUT",
                          "every quantity of enveng_relation is given; leave out "
@@ -270,7 +270,7 @@ TEST_F(SolveTest, CapabilityThatIsNotNativeNeedsATreeForEachOutput) {
     EXPECT_EQ(hook_script().calls, 0);
 }
 
-// The reply road leaves a computed answer's fixed texts in the model and writes them from there:
+// The reply path leaves a computed answer's fixed texts in the model and writes them from there:
 // the text must be that of the answer that holds them, whatever the outcome.
 TEST_F(SolveTest, ReplyTextIsTheAnswerJsonOfSolve) {
     const std::string mix =
@@ -298,9 +298,9 @@ TEST_F(SolveTest, ReplyTextIsTheAnswerJsonOfSolve) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         hook_script().reply = c.reply;
-        const RequestRead read = read_request_full(c.request);
-        ASSERT_TRUE(read.request);
-        const Request& r = *read.request;
+        const Checked<Request> read = read_request_full(c.request);
+        ASSERT_TRUE(read);
+        const Request& r = *read;
         EXPECT_EQ(solve_request_text(model, c.request),
                   answer_to_json(solve(model, r.key, r.inputs, r.target)));
     }

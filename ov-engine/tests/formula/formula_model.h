@@ -1,5 +1,5 @@
 #pragma once
-// A small hand-built model with two relations for the tests of the formula road.
+// A small hand-built model with two relations for the tests of the formula path.
 #include <string>
 
 #include "pack/model.h"

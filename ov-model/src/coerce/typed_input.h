@@ -1,6 +1,6 @@
 #pragma once
-// One input after conversion by its declared type. Number is made only by the number road of
-// solve (an SI value); coerce_input makes the others. The value owns its texts and lists.
+// One input after conversion by its declared type. Number is made only by the number branch
+// of solve (an SI value); coerce_input makes the others. The value owns its texts and lists.
 //
 //   TypedInput t = TypedInput::make_edges({{"A", "B", 4.0}, {"B", "C", std::nullopt}});
 //   if (t.tag() == TypedInput::Tag::Edges)

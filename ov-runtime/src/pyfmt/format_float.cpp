@@ -36,7 +36,7 @@ std::string significant_digits(double x, std::uint64_t digits, bool grouping) {
     return grouping ? group_digits(text) : text;
 }
 
-// The precision part of the plain road: "." and digits, one "+" allowed before them. Nothing
+// The precision part of the plain branch: "." and digits, one "+" allowed before them. Nothing
 // when the part has any other form; a digit run too long for 64 bits counts as too big.
 std::optional<std::uint64_t> plain_precision(std::string_view part) {
     if (part.size() < 2 || part[0] != '.') return std::nullopt;
@@ -55,7 +55,7 @@ std::optional<std::uint64_t> plain_precision(std::string_view part) {
     return n;
 }
 
-Result<std::string> plain_road(double x, std::string_view text) {
+Result<std::string> format_plain(double x, std::string_view text) {
     bool plus = false;
     bool comma = false;
     if (!text.empty() && text[0] == '+') {
@@ -93,11 +93,11 @@ Result<std::string> plain_road(double x, std::string_view text) {
     return out;
 }
 
-bool takes_padded_road(const FormatSpec& spec) {
+bool takes_padded_branch(const FormatSpec& spec) {
     return spec.width > 0 || spec.align || spec.sign == ' ';
 }
 
-Result<std::string> padded_road(double x, const FormatSpec& spec) {
+Result<std::string> format_padded(double x, const FormatSpec& spec) {
     std::string inner;
     if (spec.sign == '+') inner += '+';
     if (spec.grouping) inner += *spec.grouping;
@@ -108,7 +108,7 @@ Result<std::string> padded_road(double x, const FormatSpec& spec) {
     if (inner.empty()) {
         text = float_repr(x);
     } else {
-        OV_TRY_ASSIGN(text, plain_road(x, inner));
+        OV_TRY_ASSIGN(text, format_plain(x, inner));
     }
     std::string_view body = text;
     std::string_view sign;
@@ -136,8 +136,8 @@ std::string format_fixed(double x, std::uint64_t precision, bool grouping) {
 Result<std::string> format_float_spec(double x, std::string_view text) {
     if (text.empty()) return float_repr(x);
     const std::optional<FormatSpec> spec = parse_format_spec(text);
-    if (spec && takes_padded_road(*spec)) return padded_road(x, *spec);
-    return plain_road(x, text);
+    if (spec && takes_padded_branch(*spec)) return format_padded(x, *spec);
+    return format_plain(x, text);
 }
 
 }  // namespace ov

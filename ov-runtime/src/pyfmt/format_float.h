@@ -1,15 +1,15 @@
 #pragma once
-// Floats by a format specification, on two roads.
+// Floats by a format specification, on two branches.
 //
-// The padded road serves a valid specification with a width, an alignment (a "0" flag sets one)
+// The padded branch serves a valid specification with a width, an alignment (a "0" flag sets one)
 // or the sign option " ": it formats the number by the inner specification of sign "+",
 // grouping, precision and type, then places it in its field. Every other specification, an
-// invalid one included, takes the plain road, which reads the text again with a smaller grammar
+// invalid one included, takes the plain branch, which reads the text again with a smaller grammar
 // ["+"][","][.precision][type] and falls back to `float_repr` for a type it does not know:
 //
 //   format_float_spec(2.675, ".2f")  -> "2.67"     (exact binary value, ties to even)
 //   format_float_spec(-1.5, "08.2f") -> "-0001.50"
-//   format_float_spec(1.5, "-.1f")   -> "1.500000" (the plain road sees no precision after "-")
+//   format_float_spec(1.5, "-.1f")   -> "1.500000" (the plain branch sees no precision after "-")
 //   format_float_spec(0.1, ".12g")   -> "0.1"
 //
 // A precision above 65535 is refused with `Value` "precision too big" rather than allocating

@@ -200,7 +200,7 @@ TEST(PyFormat, Integers) {
         {I(255), ",b", "error Value(\"Cannot specify ',' with 'b'.\")"},
         {I(5), "e", "5.000000e+00"},
         {I(5), "%", "500.000000%"},
-        {I(5), "é", "5"},  // a type of more than one byte goes to the float road
+        {I(5), "é", "5"},  // a type of more than one byte goes to the float branch
         {B(true), "+", "+1"},
         {B(false), "f", "0.000000"},
         {pow2(64), ",", "18,446,744,073,709,551,616"},
@@ -283,8 +283,8 @@ TEST(PyFormat, ExactFractions) {
         {Q(123456789, 10), ".1f", "12345678.9"},
         {Q(1, 3), ".16f", "0.3333333333333333"},
         {Q(1, 3), ".20f", "0.33333333333333333333"},
-        {Q(1, 3), ".00000000000000001f", "0.3"},  // N of 17 digits: the float road
-        {Q(1, 3), "8.2f", "    0.33"},            // a width: the float road
+        {Q(1, 3), ".00000000000000001f", "0.3"},  // N of 17 digits: the float branch
+        {Q(1, 3), "8.2f", "    0.33"},            // a width: the float branch
         {Q(1, 3), ".2F", "0.33"},
         {Q(1, 3), "f", "0.333333"},
         {Q(1, 3), "x", "0.3333333333333333"},

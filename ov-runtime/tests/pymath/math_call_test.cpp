@@ -200,7 +200,7 @@ TEST(MathGamma, ValuesAndFailures) {
     });
 }
 
-// Values worked through the documented steps in double arithmetic, one per road: the Lanczos sum
+// Values worked through the documented steps in double arithmetic, one per branch: the Lanczos sum
 // in powers of x (below 5) and of 1/x, the reflection for negative x, and the power split in two
 // halves from 140 on. lgamma(10) is one ulp below ln(9!) = 12.8018274800814696...: the steps'
 // own rounding, kept.
@@ -224,7 +224,7 @@ TEST(MathGamma, FollowsTheDocumentedSteps) {
     });
 }
 
-// Away from the table and the cut-offs, both roads agree with the C library to a few ulps:
+// Away from the table and the cut-offs, both branches agree with the C library to a few ulps:
 // the Lanczos sum in both evaluation orders, the reflection and the split power above 140.
 TEST(MathGamma, AgreesWithTheLibraryAcrossTheRange) {
     const double xs[] = {0.001, 0.3,   1.5,   2.5,  4.9,  5.1,  7.25,  23.5,    60.3,

@@ -1,6 +1,6 @@
 #pragma once
 // Complex kernels of the formula evaluators. A value whose imaginary part is exactly 0 takes the
-// real road wherever a kernel tests for it, so real inputs give the real library's results.
+// real branch wherever a kernel tests for it, so real inputs give the real library's results.
 #include "expr/expr_node.h"
 
 namespace ov {

@@ -6,6 +6,7 @@
 #include "sym/canonical_order.h"
 #include "sym/power.h"
 #include "sym/sum_product.h"
+#include "text/join.h"
 
 namespace ov {
 
@@ -14,15 +15,6 @@ namespace {
 std::string number_text(const mpq_class& q) {
     if (q.get_den() == 1) return q.get_num().get_str();
     return q.get_num().get_str() + "/" + q.get_den().get_str();
-}
-
-std::string join(const std::vector<std::string>& parts, const char* separator) {
-    std::string out;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0) out += separator;
-        out += parts[i];
-    }
-    return out;
 }
 
 bool print_before(const SymExpr& a, const SymExpr& b) {

@@ -1,6 +1,10 @@
 #pragma once
 // Short builders for expressions in tests, all through the canonical constructors.
+#include <gtest/gtest.h>
+
 #include <initializer_list>
+#include <span>
+#include <string>
 
 #include "sym/calculus.h"
 #include "sym/canonical_order.h"
@@ -79,6 +83,19 @@ inline SymExpr abs(SymExpr a) {
 
 inline std::string text(const SymExpr& e) {
     return sym_to_text(e);
+}
+
+// One row of a table of expressions and the text each prints as.
+struct TextCase {
+    SymExpr e;
+    const char* want;
+};
+
+inline void expect_texts(std::span<const TextCase> cases) {
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.want);
+        EXPECT_EQ(text(c.e), c.want);
+    }
 }
 
 }  // namespace ov::test

@@ -11,18 +11,6 @@
 namespace ov::test {
 namespace {
 
-struct Case {
-    SymExpr e;
-    const char* want;
-};
-
-void expect_texts(std::span<const Case> cases) {
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.want);
-        EXPECT_EQ(text(c.e), c.want);
-    }
-}
-
 SymExpr d(const SymExpr& e) {
     return sym_diff(e, "x");
 }
@@ -30,7 +18,7 @@ SymExpr d(const SymExpr& e) {
 TEST(SymDiff, Derivatives) {
     using F = SymFunction;
     const auto f = [](F k) { return fn(k, x()); };
-    const Case cases[] = {
+    const TextCase cases[] = {
         {d(pow(x(), x())), "(log(x) + 1)*x**x"},
         {d(pow(n(2), x())), "2**x*log(2)"},
         {d(pow(x(), n(3))), "3*x**2"},
@@ -65,7 +53,7 @@ TEST(SymSubs, SimultaneousAndCanonical) {
     const SubsPairs three = {{SharedText("x"), n(3)}, {SharedText("x"), n(4)}};
     const SubsPairs zero = {{SharedText("x"), n(0)}};
     const SubsPairs absent = {{SharedText("w"), n(1)}};
-    const Case cases[] = {
+    const TextCase cases[] = {
         {sym_subs(add({x(), mul({n(2), y()})}), swap), "y + 2*x"},
         {sym_subs(pow(x(), n(2)), three), "9"},
         {sym_subs(sin(x()), zero), "0"},
@@ -77,7 +65,7 @@ TEST(SymSubs, SimultaneousAndCanonical) {
 
 TEST(SymExpand, DistributesProductsAndWholePowers) {
     const SymExpr x1 = add({x(), n(1)});
-    const Case cases[] = {
+    const TextCase cases[] = {
         {sym_expand(pow(x1, n(2))), "x**2 + 2*x + 1"},
         {sym_expand(pow(x1, n(65))), "(x + 1)**65"},
         {sym_expand(pow(x1, n(-2))), "(x + 1)**(-2)"},

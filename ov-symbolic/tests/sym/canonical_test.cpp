@@ -71,20 +71,8 @@ TEST(CanonicalOrder, CollectsSymbolsInOrderOfAppearance) {
     EXPECT_FALSE(has_no_symbols(sin(x())));
 }
 
-struct Case {
-    SymExpr e;
-    const char* want;
-};
-
-void expect_texts(std::span<const Case> cases) {
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.want);
-        EXPECT_EQ(text(c.e), c.want);
-    }
-}
-
 TEST(SymSumProduct, CollectsTermsAndBases) {
-    const Case cases[] = {
+    const TextCase cases[] = {
         {sym_add({}), "0"},
         {add({x()}), "x"},
         {add({x(), neg(x())}), "0"},
@@ -127,7 +115,7 @@ TEST(SymSumProduct, CollectsTermsAndBases) {
 }
 
 TEST(SymPower, PowerRulesAndExactRoots) {
-    const Case cases[] = {
+    const TextCase cases[] = {
         {pow(x(), n(0)), "1"},
         {pow(n(0), n(0)), "1"},
         {pow(zoo(), n(0)), "1"},
@@ -188,7 +176,7 @@ TEST(SymPower, ExactPowersStopAtTheIntegerSizeLimit) {
     ASSERT_TRUE(at_limit.is_number());
     EXPECT_EQ(mpz_sizeinbase(at_limit.number_value().get_num_mpz_t(), 2), 4194305u);
 
-    const Case cases[] = {
+    const TextCase cases[] = {
         {pow(n(2), n(4194305)), "2**4194305"},
         {pow(q(1, 2), n(4194305)), "(1/2)**4194305"},
         {pow(n(2), n(-4194305)), "2**(-4194305)"},
@@ -228,7 +216,7 @@ TEST(SymPower, ExtractsPerfectPowers) {
 TEST(SymFunctions, SpecialValuesAndSignRules) {
     using F = SymFunction;
     const auto f = [](F k, SymExpr a) { return fn(k, std::move(a)); };
-    const Case cases[] = {
+    const TextCase cases[] = {
         {f(F::Sin, n(0)), "0"},
         {f(F::Cos, n(0)), "1"},
         {f(F::Tan, n(0)), "0"},

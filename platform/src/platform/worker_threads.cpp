@@ -18,16 +18,16 @@ void* run_body(void* arg) {
     return nullptr;
 }
 
-std::string error_text(int code) {
+Failure error_text(int code) {
     char buffer[256];
     // The GNU strerror_r returns the text, which may or may not live in the buffer.
     const char* text = strerror_r(code, buffer, sizeof buffer);
-    return text;
+    return {text};
 }
 
 // Creates the thread; the body's ownership passes to the thread only when creation succeeds.
-std::optional<std::string> create(std::function<void()> body, std::size_t stack_bytes,
-                                  bool detached, pthread_t& thread) {
+Checked<void> create(std::function<void()> body, std::size_t stack_bytes, bool detached,
+                     pthread_t& thread) {
     pthread_attr_t attr;
     if (int rc = pthread_attr_init(&attr)) return error_text(rc);
     int rc = pthread_attr_setstacksize(&attr, stack_bytes);
@@ -37,12 +37,12 @@ std::optional<std::string> create(std::function<void()> body, std::size_t stack_
     pthread_attr_destroy(&attr);
     if (rc != 0) return error_text(rc);
     owned.release();
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace
 
-std::optional<std::string> spawn_detached(std::function<void()> body, std::size_t stack_bytes) {
+Checked<void> spawn_detached(std::function<void()> body, std::size_t stack_bytes) {
     pthread_t thread;
     return create(std::move(body), stack_bytes, /*detached=*/true, thread);
 }
@@ -51,11 +51,11 @@ WorkerGroup::~WorkerGroup() {
     join_all();
 }
 
-std::optional<std::string> WorkerGroup::start(std::function<void()> body, std::size_t stack_bytes) {
+Checked<void> WorkerGroup::start(std::function<void()> body, std::size_t stack_bytes) {
     pthread_t thread;
-    auto error = create(std::move(body), stack_bytes, /*detached=*/false, thread);
-    if (!error) threads_.push_back(thread);
-    return error;
+    OV_CHECK(create(std::move(body), stack_bytes, /*detached=*/false, thread));
+    threads_.push_back(thread);
+    return {};
 }
 
 void WorkerGroup::join_all() {

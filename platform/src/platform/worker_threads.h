@@ -3,26 +3,26 @@
 // the caller's stack, and deep formula trees or long lists must not overflow it. Threads carry no
 // name. std::thread cannot set a stack size, hence these.
 //
-//   if (auto error = spawn_detached([job = std::move(job)] { job.run(); })) report(*error);
+//   if (auto started = spawn_detached([job = std::move(job)] { job.run(); }); !started)
+//       report(started.message());
 //
 //   WorkerGroup group;                    // joined when it goes out of scope
-//   for (unsigned i = 0; i < n; ++i)
-//       if (auto error = group.start(body)) stop(*error);
+//   for (unsigned i = 0; i < n; ++i) OV_CHECK(group.start(body));
 //   group.join_all();
 #include <cstddef>
 #include <functional>
-#include <optional>
-#include <string>
 #include <vector>
+
+#include "lib/checked.h"
 
 namespace ov::platform {
 
 inline constexpr std::size_t kWorkerStackBytes = std::size_t{64} << 20;  // 64 MiB
 
 // Starts `body` on a new detached thread (nobody joins it). When the thread cannot be created the
-// result is the system's error text and `body` never runs.
-std::optional<std::string> spawn_detached(std::function<void()> body,
-                                          std::size_t stack_bytes = kWorkerStackBytes);
+// failure is the system's error text and `body` never runs.
+Checked<void> spawn_detached(std::function<void()> body,
+                             std::size_t stack_bytes = kWorkerStackBytes);
 
 // Scoped threads: every thread started here has ended once `join_all` returns, and the group
 // joins whatever is still running when it is destroyed.
@@ -34,8 +34,7 @@ class WorkerGroup {
     ~WorkerGroup();
 
     // Same contract as spawn_detached, but the thread is joined later.
-    std::optional<std::string> start(std::function<void()> body,
-                                     std::size_t stack_bytes = kWorkerStackBytes);
+    Checked<void> start(std::function<void()> body, std::size_t stack_bytes = kWorkerStackBytes);
     void join_all();
 
   private:

@@ -25,14 +25,14 @@ TEST(WorkerGroup, ThreadsRunOnTheWorkerStackAndAreJoined) {
     {
         WorkerGroup group;
         for (int i = 0; i < 3; ++i) {
-            auto error = group.start([&] {
+            const Checked<void> started = group.start([&] {
                 std::size_t size = own_stack_size();
                 std::size_t seen = smallest.load();
                 while (size < seen && !smallest.compare_exchange_weak(seen, size)) {
                 }
                 ++runs;
             });
-            ASSERT_FALSE(error) << *error;
+            ASSERT_TRUE(started) << started.message();
         }
         group.join_all();
         EXPECT_EQ(runs.load(), 3);
@@ -44,7 +44,7 @@ TEST(WorkerGroup, DestructionJoinsWhatIsStillRunning) {
     std::atomic<bool> finished{false};
     {
         WorkerGroup group;
-        ASSERT_FALSE(group.start([&] { finished = true; }));
+        ASSERT_TRUE(group.start([&] { finished = true; }));
     }
     EXPECT_TRUE(finished.load());
 }
@@ -54,13 +54,13 @@ TEST(SpawnDetached, RunsTheBodyOnItsOwnThread) {
     std::condition_variable cv;
     bool done = false;
     std::size_t size = 0;
-    auto error = spawn_detached([&] {
+    const Checked<void> started = spawn_detached([&] {
         std::lock_guard lock(m);
         size = own_stack_size();
         done = true;
         cv.notify_one();
     });
-    ASSERT_FALSE(error) << *error;
+    ASSERT_TRUE(started) << started.message();
     std::unique_lock lock(m);
     cv.wait(lock, [&] { return done; });
     EXPECT_GE(size, kWorkerStackBytes);
@@ -69,12 +69,13 @@ TEST(SpawnDetached, RunsTheBodyOnItsOwnThread) {
 TEST(SpawnDetached, AThreadThatCannotBeCreatedGivesTheSystemsTextAndNeverRuns) {
     std::atomic<bool> ran{false};
     // A stack below the system's minimum is refused by the thread attributes.
-    auto detached = spawn_detached([&] { ran = true; }, 1);
-    ASSERT_TRUE(detached);
-    EXPECT_FALSE(detached->empty());
+    const Checked<void> detached = spawn_detached([&] { ran = true; }, 1);
+    ASSERT_FALSE(detached);
+    EXPECT_FALSE(detached.message().empty());
     WorkerGroup group;
-    auto scoped = group.start([&] { ran = true; }, 1);
-    ASSERT_TRUE(scoped);
+    const Checked<void> scoped = group.start([&] { ran = true; }, 1);
+    ASSERT_FALSE(scoped);
+    EXPECT_EQ(scoped.message(), detached.message());
     group.join_all();
     EXPECT_FALSE(ran.load());
 }

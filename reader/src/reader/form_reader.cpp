@@ -6,10 +6,11 @@
 #include <set>
 #include <string>
 
-#include "text/unicode_text.h"
+#include "engine/answer.h"
 #include "reader/form_match.h"
 #include "reader/question_span.h"
 #include "reader/stated_values.h"
+#include "text/unicode_text.h"
 #include "units/dim.h"
 
 namespace ov {
@@ -269,7 +270,7 @@ std::optional<JsonValue> value_read_by(const FormSubject& subject, const std::st
     QuestionForm one_slot;
     one_slot.template_tokens = check;
     one_slot.exact_case.assign(check.size(), 0);
-    one_slot.outcome = "SOLVED";
+    one_slot.outcome = std::string(kSolved);
     one_slot.key = key;
     one_slot.stated.push_back({name, Slot{binding.reading, binding.token}});
     std::optional<RequestInputs> values = match_form(one_slot, check);
@@ -354,7 +355,7 @@ std::optional<QuestionForm> read_form(const Model& model, const JsonValue& entry
     form.exact_case.assign(form.template_tokens.size(), 0);
     const JsonValue* outcome = entry.find("outcome");
     form.outcome = outcome && outcome->is_string() ? outcome->as_string() : std::string();
-    if (form.outcome != "SOLVED") return form;
+    if (form.outcome != kSolved) return form;
 
     const JsonValue* key = entry.find("key");
     const JsonValue* inputs = entry.find("inputs");

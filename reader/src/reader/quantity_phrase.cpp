@@ -4,7 +4,7 @@
 
 namespace ov {
 
-const std::array<std::string_view, 29> PHRASE_STOP_WORDS = {
+const std::array<std::string_view, 29> kPhraseStopWords = {
     "a",        "is",        "an",        "be",          "are",           "was",
     "the",      "its",       "new",       "were",        "this",          "that",
     "will",     "much",      "many",      "their",       "these",         "would",
@@ -12,7 +12,7 @@ const std::array<std::string_view, 29> PHRASE_STOP_WORDS = {
     "expected", "resulting", "numerical", "approximate", "corresponding",
 };
 
-const std::array<std::string_view, 55> PHRASE_BOUNDARY_WORDS = {
+const std::array<std::string_view, 55> kPhraseBoundaryWords = {
     "given",  "with",     "when",   "if",     "where",  "using",   "that",    "which",
     "whose",  "assuming", "for",    "from",   "of",     "in",      "at",      "to",
     "by",     "on",       "after",  "before", "under",  "between", "while",   "as",
@@ -22,18 +22,18 @@ const std::array<std::string_view, 55> PHRASE_BOUNDARY_WORDS = {
     "within", "per",      "versus", "vs",     "into",   "onto",    "through",
 };
 
-const std::array<std::string_view, 5> COMPLEMENT_OPENERS = {"of", "in", "for", "about", "around"};
+const std::array<std::string_view, 5> kComplementOpeners = {"of", "in", "for", "about", "around"};
 
-const std::array<std::string_view, 10> COMPLEMENT_SKIP_WORDS = {
+const std::array<std::string_view, 10> kComplementSkipWords = {
     "a", "an", "of", "the", "its", "for", "this", "each", "these", "their",
 };
 
-const std::array<std::string_view, 14> ASKING_VERBS = {
+const std::array<std::string_view, 14> kAskingVerbs = {
     "how",     "what",    "find",    "give",     "which",    "state",     "obtain",
     "compute", "express", "predict", "estimate", "evaluate", "calculate", "determine",
 };
 
-const std::array<std::string_view, 50> NON_PHRASE_OPENERS = {
+const std::array<std::string_view, 50> kNonPhraseOpeners = {
     "verify",  "check",  "show",     "prove", "decide",  "test",   "confirm", "is",  "are",
     "does",    "do",     "can",      "will",  "would",   "should", "could",   "if",  "given",
     "suppose", "assume", "consider", "let",   "use",     "using",  "with",    "for", "in",
@@ -62,8 +62,8 @@ QuantityPhrase quantity_phrase(std::span<const QuestionToken> tokens, std::size_
         }
         std::string word = plain_word(token);
         if (phrase.words.empty()) {
-            if (is_one_of(PHRASE_STOP_WORDS, word)) continue;
-        } else if (is_one_of(PHRASE_BOUNDARY_WORDS, word)) {
+            if (is_one_of(kPhraseStopWords, word)) continue;
+        } else if (is_one_of(kPhraseBoundaryWords, word)) {
             break;
         }
         phrase.words.push_back(std::move(word));
@@ -72,13 +72,13 @@ QuantityPhrase quantity_phrase(std::span<const QuestionToken> tokens, std::size_
             break;
         }
     }
-    if (k >= bound || !is_one_of(COMPLEMENT_OPENERS, plain_word(tokens[k]))) return phrase;
+    if (k >= bound || !is_one_of(kComplementOpeners, plain_word(tokens[k]))) return phrase;
     for (std::size_t i = k + 1; i < bound && phrase.complement.size() < kMaxComplementWords; ++i) {
         if (tokens[i].kind != TokenKind::Word) break;
         std::string word = plain_word(tokens[i]);
         // "of" and "for" are both skip and boundary words: inside a complement they are skipped.
-        if (is_one_of(COMPLEMENT_SKIP_WORDS, word)) continue;
-        if (is_one_of(PHRASE_BOUNDARY_WORDS, word)) break;
+        if (is_one_of(kComplementSkipWords, word)) continue;
+        if (is_one_of(kPhraseBoundaryWords, word)) break;
         phrase.complement.push_back(std::move(word));
     }
     return phrase;
@@ -87,12 +87,12 @@ QuantityPhrase quantity_phrase(std::span<const QuestionToken> tokens, std::size_
 namespace {
 
 bool is_asking_verb(const QuestionToken& token) {
-    return token.kind == TokenKind::Word && is_one_of(ASKING_VERBS, plain_word(token));
+    return token.kind == TokenKind::Word && is_one_of(kAskingVerbs, plain_word(token));
 }
 
 bool ends_clause(const QuestionToken& token) {
     return token.kind == TokenKind::Symbol && !token.text.empty() &&
-           CLAUSE_END_MARKS.find(token.text) != std::string_view::npos;
+           kClauseEndMarks.find(token.text) != std::string_view::npos;
 }
 
 }  // namespace
@@ -117,7 +117,7 @@ std::vector<std::string> asked_phrase(std::span<const QuestionToken> tokens) {
     if (is_asking_verb(tokens[asking.verb]))
         return quantity_phrase(tokens, asking.verb + 1, asking.clause_end).words;
     const QuestionToken& first = tokens.front();
-    if (first.kind != TokenKind::Word || is_one_of(NON_PHRASE_OPENERS, plain_word(first)))
+    if (first.kind != TokenKind::Word || is_one_of(kNonPhraseOpeners, plain_word(first)))
         return {};
     return quantity_phrase(tokens, 0, asking.clause_end).words;
 }

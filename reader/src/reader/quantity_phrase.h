@@ -23,19 +23,19 @@
 namespace ov {
 
 // Words skipped before a phrase's first word.
-extern const std::array<std::string_view, 29> PHRASE_STOP_WORDS;
+extern const std::array<std::string_view, 29> kPhraseStopWords;
 // Words that end a phrase once it has a word.
-extern const std::array<std::string_view, 55> PHRASE_BOUNDARY_WORDS;
+extern const std::array<std::string_view, 55> kPhraseBoundaryWords;
 // Words after a phrase that open its complement ("... of the stream").
-extern const std::array<std::string_view, 5> COMPLEMENT_OPENERS;
+extern const std::array<std::string_view, 5> kComplementOpeners;
 // Words passed over inside a complement.
-extern const std::array<std::string_view, 10> COMPLEMENT_SKIP_WORDS;
+extern const std::array<std::string_view, 10> kComplementSkipWords;
 // Words that open the asked part of a question.
-extern const std::array<std::string_view, 14> ASKING_VERBS;
+extern const std::array<std::string_view, 14> kAskingVerbs;
 // Words with which a clause that names no asked quantity starts.
-extern const std::array<std::string_view, 50> NON_PHRASE_OPENERS;
+extern const std::array<std::string_view, 50> kNonPhraseOpeners;
 // A symbol token ends a clause when its text is one of these characters.
-inline constexpr std::string_view CLAUSE_END_MARKS = ".?!;";
+inline constexpr std::string_view kClauseEndMarks = ".?!;";
 
 inline constexpr std::size_t kMaxPhraseWords = 8;
 inline constexpr std::size_t kMaxComplementWords = 6;
@@ -63,7 +63,7 @@ QuantityPhrase quantity_phrase(std::span<const QuestionToken> tokens, std::size_
                                std::size_t end);
 
 struct AskingVerb {
-    std::size_t verb = 0;        // the last word of ASKING_VERBS, 0 when there is none
+    std::size_t verb = 0;        // the last word of kAskingVerbs, 0 when there is none
     std::size_t clause_end = 0;  // the first clause end mark after it, else the token count
 };
 
@@ -71,7 +71,7 @@ AskingVerb find_asking_verb(std::span<const QuestionToken> tokens);
 
 // The words that name the asked quantity: the phrase after the last asking verb, or, without an
 // asking verb, the phrase the question opens with unless its first word says it asks nothing
-// (NON_PHRASE_OPENERS). Empty when the question names no asked quantity.
+// (kNonPhraseOpeners). Empty when the question names no asked quantity.
 std::vector<std::string> asked_phrase(std::span<const QuestionToken> tokens);
 
 }  // namespace ov

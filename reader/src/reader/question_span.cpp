@@ -3,7 +3,7 @@
 namespace ov {
 
 // One- and two-word openers; an empty second word marks a one-word opener.
-const std::array<std::array<std::string_view, 2>, 19> QUESTION_OPENERS = {{
+const std::array<std::array<std::string_view, 2>, 19> kQuestionOpeners = {{
     {"please", ""},    {"can", "you"},   {"could", "you"}, {"what", "is"},  {"what", "are"},
     {"what's", ""},    {"whats", ""},    {"find", ""},     {"compute", ""}, {"calculate", ""},
     {"determine", ""}, {"evaluate", ""}, {"give", ""},     {"get", ""},     {"obtain", ""},
@@ -34,7 +34,7 @@ TokenSpan question_span(std::span<const QuestionToken> tokens) {
     TokenSpan span{0, tokens.size()};
     for (bool removed = true; removed;) {
         removed = false;
-        for (const auto& opener : QUESTION_OPENERS) {
+        for (const auto& opener : kQuestionOpeners) {
             if (opener_at(tokens, span.start, opener)) {
                 span.start += opener[1].empty() ? 1 : 2;
                 removed = true;

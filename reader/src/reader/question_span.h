@@ -20,7 +20,7 @@ struct TokenSpan {
 };
 
 // The leading phrases, tried in this order.
-extern const std::array<std::array<std::string_view, 2>, 19> QUESTION_OPENERS;
+extern const std::array<std::array<std::string_view, 2>, 19> kQuestionOpeners;
 
 TokenSpan question_span(std::span<const QuestionToken> tokens);
 

@@ -34,8 +34,8 @@ struct QuestionToken {
     TokenKind kind;
 };
 
-inline constexpr std::size_t TOKENIZER_MAX_CHARS = 2000;
-inline constexpr std::size_t TOKENIZER_MAX_TOKENS = 400;
+inline constexpr std::size_t kTokenizerMaxChars = 2000;
+inline constexpr std::size_t kTokenizerMaxTokens = 400;
 
 std::vector<QuestionToken> tokenize_question(std::string_view text);
 

@@ -39,7 +39,7 @@ NormalisedText normalise(std::string_view text) {
     n.chars.reserve(std::min(text.size(), kMaxNormalisedBytes));
     n.offsets.reserve(std::min(text.size(), kMaxNormalisedBytes) + 1);
     std::size_t pos = 0;
-    for (std::size_t read = 0; read < TOKENIZER_MAX_CHARS && pos < text.size(); ++read) {
+    for (std::size_t read = 0; read < kTokenizerMaxChars && pos < text.size(); ++read) {
         const unsigned char byte = static_cast<unsigned char>(text[pos]);
         if (byte < 0x80) {
             ++pos;
@@ -109,13 +109,13 @@ bool is_tuple_piece(std::string_view piece) {
 class Tokenizer {
   public:
     explicit Tokenizer(std::string_view text) : t_(normalise(text)) {
-        out_.reserve(std::min(t_.chars.size() / 2 + 1, TOKENIZER_MAX_TOKENS));
+        out_.reserve(std::min(t_.chars.size() / 2 + 1, kTokenizerMaxTokens));
     }
 
     std::vector<QuestionToken> run() {
         const std::size_t n = t_.chars.size();
         std::size_t i = 0;
-        while (i < n && out_.size() < TOKENIZER_MAX_TOKENS) {
+        while (i < n && out_.size() < kTokenizerMaxTokens) {
             const char32_t c = t_.chars[i];
             if (is_white_space(c)) {
                 ++i;

@@ -17,14 +17,6 @@ bool is_ascii(std::string_view text) {
                        [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
 }
 
-// Vocabulary terms and query words come from the tokenizer, which writes well-formed UTF-8: the
-// characters are the bytes that do not continue a sequence.
-std::size_t count_utf8_chars(std::string_view text) {
-    std::size_t n = 0;
-    for (char ch : text) n += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
-    return n;
-}
-
 struct Chars {
     std::array<char32_t, kCompareChars> c;  // the first `size` are set
     std::size_t size = 0;
@@ -127,7 +119,7 @@ std::vector<TermMatch> match_word(const std::vector<std::string>& vocabulary, st
         } else if (n >= 4) {
             // Most terms differ in length by more than the allowed distance, which their
             // character count settles before anything is decoded.
-            const std::size_t t = std::min(count_utf8_chars(term), kCompareChars);
+            const std::size_t t = std::min(count_code_points(term), kCompareChars);
             if ((t > word_chars.size ? t - word_chars.size : word_chars.size - t) > allowed)
                 continue;
             if (letters && is_ascii(term) && letters->beyond(term, allowed)) continue;

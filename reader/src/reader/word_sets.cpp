@@ -9,7 +9,7 @@
 
 namespace ov {
 
-const std::array<std::string_view, 26> LIST_NOUNS = {
+const std::array<std::string_view, 26> kListNouns = {
     "set",     "data",      "list",       "item",        "value",       "given",  "score",
     "point",   "these",     "those",      "above",       "below",       "entry",  "group",
     "sample",  "number",    "series",     "result",      "figure",      "record", "dataset",
@@ -17,7 +17,7 @@ const std::array<std::string_view, 26> LIST_NOUNS = {
 };
 
 bool is_list_noun(std::string_view word) {
-    return is_one_of(LIST_NOUNS, word);
+    return is_one_of(kListNouns, word);
 }
 
 namespace {
@@ -43,7 +43,7 @@ void add_symbol_pieces(WordSet& set, const std::string& symbol) {
 bool ends_context(const QuestionToken& token) {
     if (token.kind == TokenKind::Number || token.kind == TokenKind::List) return true;
     if (token.kind == TokenKind::Symbol)
-        return !token.text.empty() && CONTEXT_END_MARKS.find(token.text) != std::string_view::npos;
+        return !token.text.empty() && kContextEndMarks.find(token.text) != std::string_view::npos;
     return token.lower == "and";
 }
 

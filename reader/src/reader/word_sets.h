@@ -25,11 +25,11 @@
 namespace ov {
 
 // Words that announce or name a list of values rather than a quantity.
-extern const std::array<std::string_view, 26> LIST_NOUNS;
+extern const std::array<std::string_view, 26> kListNouns;
 bool is_list_noun(std::string_view word);
 
 // A symbol token whose text is one of these characters ends a value's context.
-inline constexpr std::string_view CONTEXT_END_MARKS = ".?!;,";
+inline constexpr std::string_view kContextEndMarks = ".?!;,";
 
 struct ContextWord {
     std::string word;  // normalised
@@ -55,7 +55,7 @@ std::vector<std::string> name_words(std::string_view text);
 
 // Up to six words before the value at `position` (weights 1.0 for the two nearest, then 0.8) and
 // up to three after its last token `position + trailing` (1.5 for the first, then 0.5). A walk
-// stops at a number, a list, one of CONTEXT_END_MARKS or the word "and"; other symbols are passed
+// stops at a number, a list, one of kContextEndMarks or the word "and"; other symbols are passed
 // over. Each word gives its normalised "-" pieces that are not stop words, with its weight.
 std::vector<ContextWord> context_words(std::span<const QuestionToken> tokens, std::size_t position,
                                        std::size_t trailing);

@@ -7,7 +7,7 @@
 
 namespace ov {
 
-const std::array<std::string_view, 110> SEARCH_STOP_WORDS = {
+const std::array<std::string_view, 110> kSearchStopWords = {
     "a",       "an",        "the",       "of",     "in",      "on",      "at",     "to",
     "for",     "and",       "or",        "is",     "are",     "was",     "were",   "be",
     "been",    "by",        "with",      "from",   "as",      "that",    "this",   "these",
@@ -28,12 +28,12 @@ bool is_stop_word(std::string_view word) {
     // Every word of every text is tested: a sorted copy answers by binary search, after the
     // length of the longest stop word has ruled out most words.
     static const std::array<std::string_view, 110> sorted = [] {
-        std::array<std::string_view, 110> words = SEARCH_STOP_WORDS;
+        std::array<std::string_view, 110> words = kSearchStopWords;
         std::sort(words.begin(), words.end());
         return words;
     }();
     static const std::size_t longest =
-        std::max_element(SEARCH_STOP_WORDS.begin(), SEARCH_STOP_WORDS.end(),
+        std::max_element(kSearchStopWords.begin(), kSearchStopWords.end(),
                          [](std::string_view a, std::string_view b) { return a.size() < b.size(); })
             ->size();
     return word.size() <= longest && std::binary_search(sorted.begin(), sorted.end(), word);

@@ -15,7 +15,7 @@
 namespace ov {
 
 // Words that carry no content for matching; membership is exact byte equality.
-extern const std::array<std::string_view, 110> SEARCH_STOP_WORDS;
+extern const std::array<std::string_view, 110> kSearchStopWords;
 bool is_stop_word(std::string_view word);
 
 // The matching form of one lower-case word: a single Greek letter becomes its name, a simple

@@ -1,5 +1,5 @@
-// The driver: refusals, the documented-form road, the reader road with its negation doubt, and
-// the reply it writes, on a small model with a native hook.
+// The driver: refusals, the documented-form path, the reader path with its doubt at a word that
+// changes the meaning, and the reply it writes, on a small model with a native hook.
 #include "reader/ask/ask_question.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +88,7 @@ TEST(AskQuestion, DocumentedForms) {
     }
 }
 
-TEST(AskQuestion, ReaderRoad) {
+TEST(AskQuestion, ReaderPath) {
     const ov::JsonValue solved = ask_json(
         "What is the detention time in hours of a tank volume of 1000 m^3 with a flow rate of "
         "2 m^3/s?");
@@ -104,7 +104,8 @@ TEST(AskQuestion, ReaderRoad) {
     EXPECT_EQ(missing.find("outcome")->as_string(), "NEEDS_INPUT");
     EXPECT_EQ(ov::write_json(*missing.find("needs")), R"(["Q"])");
 
-    // A negation word never lets a reading be complete; "counter-clockwise" is read in pieces.
+    // A word that changes the meaning never lets a reading be complete; "counter-clockwise" is read
+    // in pieces.
     const ov::JsonValue negated = ask_json(
         "What is the detention time in hours of a tank volume of 1000 m^3 with a flow rate of "
         "2 m^3/s, turning counter-clockwise?");

@@ -53,7 +53,7 @@ TEST(AskDebugLines, AtMostEight) {
     std::vector<ov::Reading> readings(10);
     for (ov::Reading& r : readings) r.key = "k";
     testing::internal::CaptureStderr();
-    ov::write_ask_debug_lines(readings, ov::ASK_DEBUG_LINES);
+    ov::write_ask_debug_lines(readings, ov::kAskDebugLines);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 8);
 }

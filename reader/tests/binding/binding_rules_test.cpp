@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fixtures/binding_model.h"
+#include "fixtures/reading_text.h"
 #include "json/json_write.h"
 #include "reader/binding/bind_question_values.h"
 #include "reader/form_match.h"
@@ -15,15 +16,7 @@
 
 namespace {
 
-// "name=value" for each input, values as JSON.
-std::string inputs_text(const ov::Reading& r) {
-    std::string out;
-    for (const auto& [name, value] : r.inputs) {
-        if (!out.empty()) out += ' ';
-        out += name + "=" + ov::write_json(ov::input_value_to_json(value));
-    }
-    return out;
-}
+using reader_test::reading_inputs_text;
 
 ov::Reading bind(const std::string& key, const std::string& question) {
     const ov::Model& m = reader_test::binding_model();
@@ -82,7 +75,7 @@ TEST(Binding, RulesOnSmallCapabilities) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + ": " + c.question);
         const ov::Reading r = bind(c.key, c.question);
-        EXPECT_EQ(inputs_text(r), c.inputs);
+        EXPECT_EQ(reading_inputs_text(r), c.inputs);
         EXPECT_EQ(r.unread, c.unread);
         if (*c.doubt) {
             EXPECT_TRUE(has_doubt(r, c.doubt));

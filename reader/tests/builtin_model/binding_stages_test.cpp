@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/reading_text.h"
 #include "json/json_write.h"
 #include "model/loaded_model.h"
 #include "reader/binding/bind_question_values.h"
@@ -17,14 +18,7 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-std::string inputs_text(const ov::Reading& r) {
-    std::string out;
-    for (const auto& [name, value] : r.inputs) {
-        if (!out.empty()) out += ' ';
-        out += name + "=" + ov::write_json(ov::input_value_to_json(value));
-    }
-    return out;
-}
+using reader_test::reading_inputs_text;
 
 struct Case {
     const char* key;
@@ -45,7 +39,7 @@ void check(const Case& c) {
     const ov::Reading r = ov::bind_question_values(m, *ov::question_index(m), *capability,
                                                    ov::tokenize_question(c.question));
     EXPECT_EQ(r.key, c.key);
-    EXPECT_EQ(inputs_text(r), c.inputs);
+    EXPECT_EQ(reading_inputs_text(r), c.inputs);
     EXPECT_EQ(r.needs, c.needs);
     EXPECT_EQ(r.unread, c.unread);
     EXPECT_EQ(r.target.value_or(""), c.target);

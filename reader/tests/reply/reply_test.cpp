@@ -1,17 +1,15 @@
 // The reply of one reading and its pieces: the message of an incomplete reading, the inputs
-// object, the engine's answer object and the small builders.
+// object, the engine's answer JSON inside the reply and the small builders.
 #include "reader/ask/reply.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
 #include <string>
 
-#include "engine/answer.h"
 #include "fixtures/ask_model.h"
 #include "json/json_write.h"
-#include "reader/ask/reply_pieces.h"
+#include "reader/ask/capability_entry.h"
+#include "reader/ask/json_texts.h"
 
 namespace {
 
@@ -101,31 +99,6 @@ TEST(OutcomeReply, FiveKeys) {
         R"({"outcome":"OUT_OF_SCOPE","capability":null,"inputs":{},"target":null,"message":"m"})");
 }
 
-TEST(AnswerObject, WritesAsTheAnswerJson) {
-    const double inf = std::numeric_limits<double>::infinity();
-    ov::Answer full;
-    full.outcome = "SOLVED";
-    full.value = 2.5;
-    full.unit = "m";
-    full.solved_for = "x";
-    full.si = {{"a", 1.0}, {"b", inf}, {"c", std::nan("")}};
-    full.values = {{"x", ov::JsonValue(2.5), "m"}, {"s", ov::JsonValue("text"), ""}};
-    full.target = "x";
-    full.phrase = "a phrase";
-    full.assumptions = {"one", "two"};
-    full.name = "Name";
-    full.equation = "x = a";
-    ov::Answer not_finite = ov::error_answer("INVALID_INPUT", "bad");
-    not_finite.value = inf;
-    for (const ov::Answer& a : {full, not_finite, ov::error_answer("NEEDS_INPUT", "needs")}) {
-        SCOPED_TRACE(ov::answer_to_json(a));
-        EXPECT_EQ(ov::write_json(ov::answer_object(a)), ov::answer_to_json(a));
-    }
-    ov::JsonValue object = ov::JsonValue::object();
-    ov::put_si(object, full.si);
-    EXPECT_EQ(ov::write_json(object), R"({"si":[["a",1.0],["b",null],["c",null]]})");
-}
-
 TEST(TakeAnswerEntry, KeepsTheOrderOfTheOtherKeys) {
     ov::JsonValue reply = ov::JsonValue::object({{"a", 1}, {"answer", 2}, {"b", 3}, {"c", 4}});
     const std::optional<ov::JsonValue> taken = ov::take_answer_entry(reply);
@@ -136,7 +109,7 @@ TEST(TakeAnswerEntry, KeepsTheOrderOfTheOtherKeys) {
     EXPECT_EQ(ov::write_json(reply), R"({"a":1,"b":3,"c":4})");
 }
 
-TEST(ReplyPieces, EntriesTextsAndCopies) {
+TEST(CapabilityEntry, FormulasFirstThenProceduresByExactKey) {
     ov::Model m = reader_test::ask_model();
     ov::Relation& f = m.formulas.emplace_back();
     f.key = "enveng_fill_time";  // a formula is found before a procedure of the same key
@@ -145,18 +118,14 @@ TEST(ReplyPieces, EntriesTextsAndCopies) {
     EXPECT_EQ(ov::capability_entry(m, "enveng_fill_time").name, "Filling formula");
     EXPECT_EQ(ov::capability_entry(m, "enveng_detention_time").kind, "procedure");
     EXPECT_EQ(ov::capability_entry(m, "Enveng_detention_time").kind, "");
+}
 
+TEST(JsonTexts, ArraysAndOptionalTexts) {
     EXPECT_EQ(ov::write_json(ov::json_text_array({"a", "\"b\""})), R"(["a","\"b\""])");
     ov::JsonValue object = ov::JsonValue::object();
     ov::put_optional_text(object, "t", std::nullopt);
     ov::put_optional_text(object, "u", "m");
-    ov::put_assumptions(object, {});
-    EXPECT_EQ(ov::write_json(object), R"({"t":null,"u":"m","assumptions":[]})");
-
-    const ov::RequestInputs inputs = {
-        {"a", ov::InputValue::make_json(ov::JsonValue::array({1, ov::JsonValue::array({2})}))},
-        {"b", ov::InputValue::make_integer(3)}};
-    EXPECT_EQ(ov::clone_inputs(inputs), inputs);
+    EXPECT_EQ(ov::write_json(object), R"({"t":null,"u":"m"})");
 }
 
 }  // namespace

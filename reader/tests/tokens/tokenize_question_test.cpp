@@ -104,7 +104,7 @@ TEST(TokenizeQuestion, ReadsAtMost2000CharactersAnd400Tokens) {
 
     std::string many;
     for (int i = 0; i < 500; ++i) many += "x ";
-    EXPECT_EQ(tokenize_question(many).size(), TOKENIZER_MAX_TOKENS);
+    EXPECT_EQ(tokenize_question(many).size(), kTokenizerMaxTokens);
 }
 
 TEST(TokenizeQuestion, TuplesOfNumbersOnly) {

@@ -1,4 +1,4 @@
-// The reader's road for formula capabilities, on a small model of relations: lexicon notes,
+// The reader's path for formula capabilities, on a small model of relations: lexicon notes,
 // the asked label, placement of stated quantities, implied values and doubts.
 #include "reader/wording/check_wording.h"
 

@@ -80,7 +80,7 @@ TEST(ContentWords, KeepsNormalisedContentWordsAndHyphenPieces) {
 }
 
 TEST(SearchStopWords, ExactByteMembership) {
-    EXPECT_EQ(SEARCH_STOP_WORDS.size(), 110u);
+    EXPECT_EQ(kSearchStopWords.size(), 110u);
     EXPECT_TRUE(is_stop_word("what's"));
     EXPECT_TRUE(is_stop_word("answer"));
     EXPECT_FALSE(is_stop_word("The"));

@@ -39,7 +39,7 @@ std::string float_plain_text(float x) {
 
 Checked<BoxExtent> selftest_typeset_check(const TextMeasurer& fonts, const JsonValue& node,
                                           float size) {
-    if (std::optional<std::string> fault = check_math_tree(node)) return Failure{*fault};
+    OV_CHECK(check_math_tree(node));
     const Rgba white{255, 255, 255, 255};
     const MathContext ctx{fonts, white, white};
     const MathBox box = layout_node(ctx, node, {size, size, true});

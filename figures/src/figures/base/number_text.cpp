@@ -3,6 +3,8 @@
 #include <charconv>
 #include <vector>
 
+#include "num/fixed_decimals.h"
+
 namespace ov::figures {
 namespace {
 
@@ -22,15 +24,11 @@ std::string with_buffer(Write write) {
 }  // namespace
 
 std::string one_decimal(double x) {
-    return with_buffer([x](char* first, char* last) {
-        return std::to_chars(first, last, x, std::chars_format::fixed, 1);
-    });
+    return fixed_decimals(x, 1);
 }
 
 std::string two_decimals(double x) {
-    return with_buffer([x](char* first, char* last) {
-        return std::to_chars(first, last, x, std::chars_format::fixed, 2);
-    });
+    return fixed_decimals(x, 2);
 }
 
 std::string plain_number(double x) {

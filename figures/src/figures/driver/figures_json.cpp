@@ -4,6 +4,7 @@
 #include <cmath>
 #include <new>
 
+#include "engine/request.h"
 #include "figures/driver/last_answer.h"
 #include "json/json_read.h"
 #include "json/json_write.h"
@@ -11,26 +12,6 @@
 
 namespace ov::figures {
 namespace {
-
-RequestInputs read_inputs(const JsonValue* inputs) {
-    RequestInputs out;
-    if (!inputs) return out;
-    if (inputs->is_object()) {
-        for (const JsonMember& m : inputs->as_object()) {
-            if (out.size() == kMaxFigureInputs) break;
-            out.emplace_back(m.key, input_value_from_json(m.value));
-        }
-    } else if (inputs->is_array()) {
-        for (const JsonValue& item : inputs->as_array()) {
-            if (out.size() == kMaxFigureInputs) break;
-            const JsonValue* name = item.is_array() ? item.item(0) : nullptr;
-            const JsonValue* value = item.is_array() ? item.item(1) : nullptr;
-            out.emplace_back(name && name->is_string() ? name->as_string() : std::string(),
-                             input_value_from_json(value ? *value : JsonValue()));
-        }
-    }
-    return out;
-}
 
 // Digits only: a sign, a fraction, an exponent or a value beyond 64 bits reads as no budget.
 std::optional<std::uint64_t> read_budget(const JsonValue* budget) {
@@ -53,16 +34,13 @@ std::optional<double> read_ms(const JsonValue* ms) {
 }  // namespace
 
 FigureRequest read_figure_request(const JsonValue& request) {
+    Request solved = request_from_json(request, kMaxFigureInputs);
     FigureRequest r;
-    if (!request.is_object()) return r;
-    r.inputs = read_inputs(request.find("inputs"));
+    r.key = std::move(solved.key);
+    r.inputs = std::move(solved.inputs);
+    r.target = std::move(solved.target);
     r.budget = read_budget(request.find("budget"));
     r.ms = read_ms(request.find("ms"));
-    if (const JsonValue* key = request.find("key"); key && key->is_string())
-        r.key = key->as_string();
-    if (const JsonValue* target = request.find("target"); target && target->is_string()) {
-        r.target = target->as_string();
-    }
     return r;
 }
 

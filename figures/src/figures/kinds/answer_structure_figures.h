@@ -21,7 +21,9 @@ std::optional<FigureBody> graph_figure(const FigureContext& context);
 
 // Points form: the rows of the first two-column matrix input (3 to 400 rows) as points, coloured
 // by a list of one entry per point, with further point sets as squares, two-entry vector inputs
-// as stars and the line w.x + b = 0 dashed. Vectors form: the two-entry vectors of the inputs and
+// as stars and the line w.x + b = 0 dashed; all but the line share one frame of equal scales,
+// and the line is drawn first, then the points, the squares (at most 40 a set), the stars and a
+// legend of up to four colours. Vectors form: the two-entry vectors of the inputs and
 // the answer as arrows from the origin, when at least two of one unit remain and one of them is
 // the answer's.
 std::optional<FigureBody> plane_points_figure(const FigureContext& context);

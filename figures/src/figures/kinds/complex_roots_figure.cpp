@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "figures/base/join_text.h"
 #include "figures/base/number_text.h"
 #include "figures/base/saturate.h"
 #include "figures/base/stable_order.h"
@@ -16,6 +15,7 @@
 #include "figures/svg/xml_escape.h"
 #include "figures/sweep_support.h"
 #include "num/format_number.h"
+#include "text/join.h"
 
 namespace ov::figures {
 namespace {
@@ -151,7 +151,7 @@ std::optional<FigureBody> complex_roots_figure(SweepBudget& budget, const Figure
         out += "</text>";
     }
 
-    std::string caption = "Your inputs give " + join_texts(labels, ", ") + ".";
+    std::string caption = "Your inputs give " + join(labels, ", ") + ".";
     std::string title = "The roots in the complex plane";
     if (sweep) {
         const std::string name = sweep_input_name(*sweep);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "coerce/coerce_input.h"
-#include "figures/base/join_text.h"
 #include "figures/base/label_text.h"
 #include "figures/base/number_text.h"
 #include "figures/kinds/answer_structure_figures.h"
@@ -18,6 +17,7 @@
 #include "figures/text_inputs.h"
 #include "json/json_write.h"
 #include "num/format_number.h"
+#include "text/join.h"
 #include "text/unicode_text.h"
 
 namespace ov::figures {
@@ -305,9 +305,9 @@ std::optional<FigureBody> graph_figure(const FigureContext& context) {
         (weight_labels ? " (weights written on them)" : "") + ", drawn " +
         (coordinates ? "at the given coordinates" : "with the nodes on a circle") + ".";
     if (!marks.filled.empty())
-        caption += " Filled: nodes named by the answer (" + join_texts(marks.filled, ", ") + ").";
+        caption += " Filled: nodes named by the answer (" + join(marks.filled, ", ") + ").";
     if (!marks.ringed.empty())
-        caption += " Ringed: nodes named in the inputs (" + join_texts(marks.ringed, ", ") + ").";
+        caption += " Ringed: nodes named in the inputs (" + join(marks.ringed, ", ") + ").";
     if (marks.values) caption += " Under each node: its " + marks.values->source + ".";
     const std::string title = graph.from_input
                                   ? "The network of " + graph.source + " (" +

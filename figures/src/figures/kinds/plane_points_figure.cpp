@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "coerce/coerce_input.h"
-#include "figures/base/join_text.h"
 #include "figures/base/number_text.h"
 #include "figures/kinds/answer_structure_figures.h"
 #include "figures/read_matrix.h"
@@ -17,6 +16,7 @@
 #include "figures/svg/xml_escape.h"
 #include "figures/value_support.h"
 #include "num/format_number.h"
+#include "text/join.h"
 
 namespace ov::figures {
 namespace {
@@ -160,63 +160,83 @@ void append_line(std::string& out, const char* cls, const PlotPoint& a, const Pl
            one_decimal(b.x) + R"(" y2=")" + one_decimal(b.y) + R"("/>)";
 }
 
-std::optional<FigureBody> points_form(const FigureContext& context, const PlaneInputs& plane) {
-    const PointSet& main = *plane.main;
-    const std::size_t n = main.points.size();
-    const std::optional<Colouring> colouring = colouring_of(context, n);
-    const std::vector<PointSet> sets = point_sets(context, main.name);
-    const std::optional<Line> line = separating_line(context, plane.vectors);
+// What the points form draws: the main points, coloured when a value names a category per
+// point; other two-column sets as squares; the line w.x + b = 0 when w and b are given; every
+// other two-entry input vector as a star.
+struct PointsPicture {
+    const PointSet& main;
+    std::optional<Colouring> colouring;
+    std::vector<PointSet> sets;
+    std::optional<Line> line;
     std::vector<PlaneVector> stars;
-    for (const PlaneVector& v : plane.vectors) {
-        if (v.name != "w") stars.push_back(v);
-    }
+};
 
+PointsPicture points_picture(const FigureContext& context, const PlaneInputs& plane) {
+    PointsPicture picture{*plane.main,
+                          colouring_of(context, plane.main->points.size()),
+                          point_sets(context, plane.main->name),
+                          separating_line(context, plane.vectors),
+                          {}};
+    for (const PlaneVector& v : plane.vectors) {
+        if (v.name != "w") picture.stars.push_back(v);
+    }
+    return picture;
+}
+
+// One frame for everything drawn except the line, which is clipped to it.
+std::pair<PlotAxis, PlotAxis> picture_frame(const PointsPicture& picture) {
     std::vector<double> xs;
     std::vector<double> ys;
     auto take = [&](double x, double y) {
         xs.push_back(x);
         ys.push_back(y);
     };
-    for (const PlotPoint& p : main.points) take(p.x, p.y);
-    for (const PointSet& set : sets) {
+    for (const PlotPoint& p : picture.main.points) take(p.x, p.y);
+    for (const PointSet& set : picture.sets) {
         for (const PlotPoint& p : set.points) take(p.x, p.y);
     }
-    for (const PlaneVector& s : stars) take(s.x, s.y);
-    const auto [x, y] = equal_scale_frame(xs, ys);
+    for (const PlaneVector& s : picture.stars) take(s.x, s.y);
+    return equal_scale_frame(xs, ys);
+}
 
-    std::string out;
-    axes_frame(out, x, y, "First column", "Second column", context.answer_line);
-    out += R"(<clipPath id="CLIPID"><rect x="96" y="44" width="408" height="234"/></clipPath>)"
-           R"x(<g clip-path="url(#CLIPID)">)x";
-    bool line_drawn = false;
-    if (line) {
-        std::optional<std::pair<PlotPoint, PlotPoint>> ends;
-        if (std::fabs(line->w2) > kSmallestNormal) {
-            ends = {{x.lo, -(line->w1 * x.lo + line->b) / line->w2},
-                    {x.hi, -(line->w1 * x.hi + line->b) / line->w2}};
-        } else if (std::fabs(line->w1) > kSmallestNormal) {
-            ends = {{-line->b / line->w1, y.lo}, {-line->b / line->w1, y.hi}};
-        }
-        if (ends) {
-            append_line(out, "ovp-c4", {x.map(ends->first.x), y.map(ends->first.y)},
-                        {x.map(ends->second.x), y.map(ends->second.y)},
-                        R"( stroke-dasharray="6 4")");
-            line_drawn = true;
-        }
+// The line across the frame, dashed; false when w is the zero vector and there is none.
+bool draw_separating_line(std::string& out, const Line& line, const PlotAxis& x,
+                          const PlotAxis& y) {
+    std::optional<std::pair<PlotPoint, PlotPoint>> ends;
+    if (std::fabs(line.w2) > kSmallestNormal) {
+        ends = {{x.lo, -(line.w1 * x.lo + line.b) / line.w2},
+                {x.hi, -(line.w1 * x.hi + line.b) / line.w2}};
+    } else if (std::fabs(line.w1) > kSmallestNormal) {
+        ends = {{-line.b / line.w1, y.lo}, {-line.b / line.w1, y.hi}};
     }
+    if (!ends) return false;
+    append_line(out, "ovp-c4", {x.map(ends->first.x), y.map(ends->first.y)},
+                {x.map(ends->second.x), y.map(ends->second.y)}, R"( stroke-dasharray="6 4")");
+    return true;
+}
+
+// The main points as dots, a colour for each category in the order met; returns the categories.
+std::vector<std::string> draw_dots(std::string& out, const PointsPicture& picture,
+                                   const PlotAxis& x, const PlotAxis& y) {
     std::vector<std::string> categories;
-    for (std::size_t i = 0; i < n; ++i) {
+    const std::vector<PlotPoint>& points = picture.main.points;
+    for (std::size_t i = 0; i < points.size(); ++i) {
         const char* cls = "ovp-d";
-        if (colouring) {
-            const std::string& label = colouring->labels[i];
+        if (picture.colouring) {
+            const std::string& label = picture.colouring->labels[i];
             auto at = std::find(categories.begin(), categories.end(), label);
             if (at == categories.end()) at = categories.insert(categories.end(), label);
             cls = dot_class(static_cast<std::size_t>(at - categories.begin()));
         }
         out += R"(<circle class=")" + std::string(cls) + R"(" cx=")" +
-               one_decimal(x.map(main.points[i].x)) + R"(" cy=")" +
-               one_decimal(y.map(main.points[i].y)) + R"(" r="5"/>)";
+               one_decimal(x.map(points[i].x)) + R"(" cy=")" + one_decimal(y.map(points[i].y)) +
+               R"(" r="5"/>)";
     }
+    return categories;
+}
+
+void draw_squares(std::string& out, const std::vector<PointSet>& sets, const PlotAxis& x,
+                  const PlotAxis& y) {
     for (const PointSet& set : sets) {
         for (std::size_t i = 0; i < set.points.size() && i < kMostSquares; ++i) {
             out += R"(<rect class="ovp-k" x=")" + one_decimal(x.map(set.points[i].x) - 6.0) +
@@ -224,6 +244,10 @@ std::optional<FigureBody> points_form(const FigureContext& context, const PlaneI
                    R"(" width="12" height="12"/>)";
         }
     }
+}
+
+void draw_stars(std::string& out, const std::vector<PlaneVector>& stars, const PlotAxis& x,
+                const PlotAxis& y) {
     for (const PlaneVector& s : stars) {
         const double X = x.map(s.x);
         const double Y = y.map(s.y);
@@ -238,27 +262,50 @@ std::optional<FigureBody> points_form(const FigureContext& context, const PlaneI
         }
         out += R"( Z"/>)";
     }
-    out += "</g>";
-    if (colouring && !categories.empty() && categories.size() <= kMostLegendCategories) {
-        std::vector<LegendItem> items;
-        for (std::size_t k = 0; k < categories.size(); ++k) {
-            items.push_back({colouring->name + " " + categories[k], dot_class(k)});
-        }
-        legend_entry(out, items);
-    }
+}
 
-    std::string caption = "The " + std::to_string(n) + " rows of " + main.name +
-                          " as points (first column across, second up)" +
-                          (colouring ? ", coloured by " + colouring->name : std::string()) + ".";
-    for (const PointSet& set : sets) {
+// A legend of the colours when there are at most four categories.
+void draw_category_legend(std::string& out, const std::optional<Colouring>& colouring,
+                          const std::vector<std::string>& categories) {
+    if (!colouring || categories.empty() || categories.size() > kMostLegendCategories) return;
+    std::vector<LegendItem> items;
+    for (std::size_t k = 0; k < categories.size(); ++k) {
+        items.push_back({colouring->name + " " + categories[k], dot_class(k)});
+    }
+    legend_entry(out, items);
+}
+
+std::string points_caption(const PointsPicture& picture, bool line_drawn) {
+    const PointSet& main = picture.main;
+    std::string caption =
+        "The " + std::to_string(main.points.size()) + " rows of " + main.name +
+        " as points (first column across, second up)" +
+        (picture.colouring ? ", coloured by " + picture.colouring->name : std::string()) + ".";
+    for (const PointSet& set : picture.sets) {
         caption += " Squares: " + set.name + " (" + std::to_string(set.points.size()) + " points).";
     }
-    for (const PlaneVector& s : stars) {
+    for (const PlaneVector& s : picture.stars) {
         caption += " Star: " + s.name + " = " + point_text(s.x, s.y) + ".";
     }
     if (line_drawn) caption += " Line: where w.x + b = 0.";
-    return FigureBody{"The points of " + main.name + " in the plane", std::move(out),
-                      std::move(caption)};
+    return caption;
+}
+
+std::optional<FigureBody> points_form(const FigureContext& context, const PlaneInputs& plane) {
+    const PointsPicture picture = points_picture(context, plane);
+    const auto [x, y] = picture_frame(picture);
+    std::string out;
+    axes_frame(out, x, y, "First column", "Second column", context.answer_line);
+    out += R"(<clipPath id="CLIPID"><rect x="96" y="44" width="408" height="234"/></clipPath>)"
+           R"x(<g clip-path="url(#CLIPID)">)x";
+    const bool line_drawn = picture.line && draw_separating_line(out, *picture.line, x, y);
+    const std::vector<std::string> categories = draw_dots(out, picture, x, y);
+    draw_squares(out, picture.sets, x, y);
+    draw_stars(out, picture.stars, x, y);
+    out += "</g>";
+    draw_category_legend(out, picture.colouring, categories);
+    return FigureBody{"The points of " + picture.main.name + " in the plane", std::move(out),
+                      points_caption(picture, line_drawn)};
 }
 
 std::optional<FigureBody> vectors_form(const FigureContext& context, const PlaneInputs& plane) {
@@ -311,8 +358,8 @@ std::optional<FigureBody> vectors_form(const FigureContext& context, const Plane
         items.push_back(v.name + " = " + point_text(v.x, v.y));
     }
     std::string caption =
-        "Each vector drawn from the origin: " + join_texts(items, ", ") + " (answers drawn bold).";
-    if (!zero.empty()) caption += " Zero (not drawn): " + join_texts(zero, ", ") + ".";
+        "Each vector drawn from the origin: " + join(items, ", ") + " (answers drawn bold).";
+    if (!zero.empty()) caption += " Zero (not drawn): " + join(zero, ", ") + ".";
     return FigureBody{"The vectors in the plane", std::move(out), std::move(caption)};
 }
 

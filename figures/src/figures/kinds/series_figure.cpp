@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "figures/base/join_text.h"
 #include "figures/base/label_text.h"
 #include "figures/base/number_text.h"
 #include "figures/kinds/answer_structure_figures.h"
@@ -16,6 +15,7 @@
 #include "figures/svg/series_classes.h"
 #include "figures/value_support.h"
 #include "num/format_number.h"
+#include "text/join.h"
 
 namespace ov::figures {
 namespace {
@@ -112,9 +112,8 @@ std::optional<FigureBody> xy_plot(const FigureContext& context, const NumericLis
     return FigureBody{truncate_chars(strip_paren_suffix(y_title), 50) + " against " +
                           decapitalize(truncate_chars(strip_paren_suffix(x_title), 50)),
                       std::move(out),
-                      "The computed " + join_texts(names, " and ") + " plotted against " +
-                          x.first.name + " (" + std::to_string(x.second.size()) +
-                          " points, from your inputs)."};
+                      "The computed " + join(names, " and ") + " plotted against " + x.first.name +
+                          " (" + std::to_string(x.second.size()) + " points, from your inputs)."};
 }
 
 // Labels of the bars: the first list of exactly n texts, each cut to 10 characters, else the
@@ -181,14 +180,14 @@ FigureBody every_entry(const FigureContext& context, const std::vector<NumericLi
     std::vector<std::string> quoted;
     for (std::size_t k = 0; k < n && k < kQuotedEntries; ++k)
         quoted.push_back(format_number(group.front().second[k], 4));
-    const std::string names_text = join_texts(names, ", ");
-    return FigureBody{
-        group.size() == 1 ? computed_phrase(strip_paren_suffix(y_title))
-                          : "The computed " + names_text,
-        std::move(drawing),
-        "Every entry of " + names_text + " as computed for your inputs (" + std::to_string(n) +
-            " entries" + (group.size() > 1 ? ", " + names.front() + " first" : std::string()) +
-            ": " + join_texts(quoted, ", ") + (n > kQuotedEntries ? ", ..." : "") + ")."};
+    const std::string names_text = join(names, ", ");
+    return FigureBody{group.size() == 1 ? computed_phrase(strip_paren_suffix(y_title))
+                                        : "The computed " + names_text,
+                      std::move(drawing),
+                      "Every entry of " + names_text + " as computed for your inputs (" +
+                          std::to_string(n) + " entries" +
+                          (group.size() > 1 ? ", " + names.front() + " first" : std::string()) +
+                          ": " + join(quoted, ", ") + (n > kQuotedEntries ? ", ..." : "") + ")."};
 }
 
 }  // namespace

@@ -27,6 +27,20 @@ struct SweepPoint {
     }
 };
 
+// What the points of a sweep show, judged before anything is drawn.
+struct SweepFindings {
+    std::size_t solutions = 0;            // the points with data
+    bool flat = false;                    // no curve changes over them
+    std::vector<std::string> categories;  // the shading output's values, in the order met
+    double xg_min = 0.0;                  // the span of the points with data
+    double xg_max = 0.0;
+    double x_lo = 0.0;  // that span, widened to take in the user's value: the drawn range
+    double x_hi = 0.0;
+    std::optional<double> marked;  // the first curve at the user's value, when curves are drawn
+
+    bool shading() const { return categories.size() >= 2 && categories.size() <= 4; }
+};
+
 class Sweep {
   public:
     Sweep(SweepBudget& budget, const FigureContext& context, const SweepInput& input)
@@ -36,6 +50,7 @@ class Sweep {
     // The refinement pass, when most points failed and runs are left.
     void refine();
     void outward(std::size_t n);
+    // The figure from the points found; see judge.
     std::optional<FigureBody> judge_and_draw();
 
   private:
@@ -44,6 +59,20 @@ class Sweep {
     void add_user_point();
     bool holds_x(double x) const;
     void sort_points();
+
+    // The steps of judge_and_draw, in order.
+    std::optional<SweepFindings> judge() const;
+    std::vector<SweepPoint> take_points_within(double lo, double hi);
+    LineChartArgs chart_of(const SweepFindings& found, const std::vector<SweepPoint>& kept) const;
+    std::vector<LineSeries> curve_series(const std::vector<SweepPoint>& kept) const;
+    std::string y_axis_title(std::size_t series_drawn) const;
+    std::string subject_of(const SweepFindings& found) const;
+    std::string title(const std::string& subject) const;
+    std::string caption(const std::string& subject, const SweepFindings& found,
+                        const std::vector<SweepPoint>& kept) const;
+    std::string left_out_sentences(const SweepFindings& found,
+                                   const std::vector<SweepPoint>& kept) const;
+    std::string first_curve_name() const;
 
     SweepBudget& budget_;
     const FigureContext& context_;
@@ -59,6 +88,35 @@ std::string unit_suffix(const std::string& unit) {
 
 double user_tolerance(double value) {
     return std::max(std::fabs(value), 1e-300) * 1e-12;
+}
+
+// True when no curve changes over the points: no value besides NaN, or a spread within 1e-12 of
+// the largest magnitude.
+bool curves_flat(const std::vector<const SweepPoint*>& points) {
+    bool any_value = false;
+    double lo = 0.0;
+    double hi = 0.0;
+    for (const SweepPoint* p : points) {
+        for (const std::optional<double>& v : p->values) {
+            if (!v || std::isnan(*v)) continue;
+            lo = any_value ? std::min(lo, *v) : *v;
+            hi = any_value ? std::max(hi, *v) : *v;
+            any_value = true;
+        }
+    }
+    return !any_value || std::max(std::fabs(lo), std::fabs(hi)) * 1e-12 >= hi - lo;
+}
+
+// The shading output's values at the points, each once, in the order met.
+std::vector<std::string> categories_met(const std::vector<const SweepPoint*>& points) {
+    std::vector<std::string> categories;
+    for (const SweepPoint* p : points) {
+        if (p->category &&
+            std::find(categories.begin(), categories.end(), *p->category) == categories.end()) {
+            categories.push_back(*p->category);
+        }
+    }
+    return categories;
 }
 
 Sweep::Run Sweep::evaluate(double x) {
@@ -170,6 +228,15 @@ void Sweep::outward(std::size_t n) {
 }
 
 std::optional<FigureBody> Sweep::judge_and_draw() {
+    const std::optional<SweepFindings> found = judge();
+    if (!found) return std::nullopt;
+    const std::vector<SweepPoint> kept = take_points_within(found->x_lo, found->x_hi);
+    const std::string subject = strip_paren_suffix(subject_of(*found));
+    return FigureBody{title(subject), line_chart(chart_of(*found, kept)),
+                      caption(subject, *found, kept)};
+}
+
+std::optional<SweepFindings> Sweep::judge() const {
     std::vector<const SweepPoint*> good;
     for (const SweepPoint& p : points_) {
         if (p.has_data()) good.push_back(&p);
@@ -177,128 +244,146 @@ std::optional<FigureBody> Sweep::judge_and_draw() {
     const std::size_t min_good = input_.integer || input_.step ? 2 : 3;
     if (good.size() < min_good) return std::nullopt;
 
-    bool any_value = false;
-    double lo = 0.0;
-    double hi = 0.0;
-    std::vector<std::string> categories;
-    for (const SweepPoint* p : good) {
-        for (const std::optional<double>& v : p->values) {
-            if (!v || std::isnan(*v)) continue;
-            lo = any_value ? std::min(lo, *v) : *v;
-            hi = any_value ? std::max(hi, *v) : *v;
-            any_value = true;
-        }
-        if (p->category &&
-            std::find(categories.begin(), categories.end(), *p->category) == categories.end()) {
-            categories.push_back(*p->category);
-        }
-    }
-    const bool flat = !any_value || std::max(std::fabs(lo), std::fabs(hi)) * 1e-12 >= hi - lo;
-    const bool shading = categories.size() >= 2 && categories.size() <= 4;
-    if (flat && !shading) return std::nullopt;
+    SweepFindings found;
+    found.solutions = good.size();
+    found.flat = curves_flat(good);
+    found.categories = categories_met(good);
+    if (found.flat && !found.shading()) return std::nullopt;
 
-    double xg_min = good.front()->x;
-    double xg_max = good.front()->x;
+    found.xg_min = good.front()->x;
+    found.xg_max = good.front()->x;
     for (const SweepPoint* p : good) {
-        xg_min = std::min(xg_min, p->x);
-        xg_max = std::max(xg_max, p->x);
+        found.xg_min = std::min(found.xg_min, p->x);
+        found.xg_max = std::max(found.xg_max, p->x);
     }
-    const double x_lo = std::min(xg_min, input_.value);
-    const double x_hi = std::max(xg_max, input_.value);
+    found.x_lo = std::min(found.xg_min, input_.value);
+    found.x_hi = std::max(found.xg_max, input_.value);
+    if (!found.flat && !input_.curves.empty()) {
+        found.marked = curve_value(context_.values, input_.curves.front());
+    }
+    return found;
+}
+
+std::vector<SweepPoint> Sweep::take_points_within(double lo, double hi) {
     std::vector<SweepPoint> kept;
     for (SweepPoint& p : points_) {
-        if (p.x >= x_lo && p.x <= x_hi) kept.push_back(std::move(p));
+        if (p.x >= lo && p.x <= hi) kept.push_back(std::move(p));
     }
     points_.clear();
+    return kept;
+}
 
-    const ComputedValues& values = context_.values;
-    const std::vector<CurveRef>& curves = input_.curves;
+std::string Sweep::first_curve_name() const {
+    return input_.curves.empty() ? std::string() : curve_name(input_.curves.front());
+}
+
+LineChartArgs Sweep::chart_of(const SweepFindings& found,
+                              const std::vector<SweepPoint>& kept) const {
     LineChartArgs chart;
-    if (!flat) {
-        for (std::size_t c = 0; c < curves.size(); ++c) {
-            LineSeries series{curve_name(curves[c]), {}};
-            std::size_t present = 0;
-            for (const SweepPoint& p : kept) {
-                const std::optional<double>& v = p.values[c];
-                series.points.push_back(v ? MaybePoint(PlotPoint{p.x, *v}) : std::nullopt);
-                present += v ? 1 : 0;
-            }
-            if (present > 1) chart.series.push_back(std::move(series));
-        }
-    }
-    if (shading) {
+    if (!found.flat) chart.series = curve_series(kept);
+    if (found.shading()) {
         for (const SweepPoint& p : kept) chart.bands.push_back({p.x, p.category});
     }
-    std::optional<double> marked;
-    if (!flat && !curves.empty()) marked = curve_value(values, curves.front());
-    const std::string input_name = sweep_input_name(input_);
-    const std::string first_name = curves.empty() ? std::string() : curve_name(curves.front());
-    if (marked) {
-        chart.marker = PlotPoint{input_.value, *marked};
-        chart.marker_label = first_name + " = " + format_number(*marked, 4) + " at " + input_name +
-                             " = " + format_number(input_.value, 4);
+    if (found.marked) {
+        chart.marker = PlotPoint{input_.value, *found.marked};
+        chart.marker_label = first_curve_name() + " = " + format_number(*found.marked, 4) + " at " +
+                             sweep_input_name(input_) + " = " + format_number(input_.value, 4);
     }
-    if (!chart.series.empty()) {
-        const ComputedValue* first_value = find_value(values, curves.front().name);
-        const std::string first_unit = first_value ? first_value->unit : std::string();
-        const bool has_unit = !first_unit.empty() && first_unit != "1";
-        if (curves.size() == 1 || chart.series.size() == 1) {
-            chart.y_title = curve_label(values, curves.front());
-            if (count_chars(chart.y_title) >= 35) {
-                chart.y_title = first_name + (has_unit ? " (" + first_unit + ")" : std::string());
-            }
-        } else {
-            chart.y_title =
-                !curves.front().is_entry() && has_unit ? "Value (" + first_unit + ")" : "Value";
-        }
-    }
-    chart.x_lo = x_lo;
-    chart.x_hi = x_hi;
+    if (!chart.series.empty()) chart.y_title = y_axis_title(chart.series.size());
+    chart.x_lo = found.x_lo;
+    chart.x_hi = found.x_hi;
     chart.x_title = input_axis_title(input_);
     chart.note = context_.answer_line;
     chart.discrete_x = input_.integer || input_.step.has_value();
     chart.log_x = input_.scale;
+    return chart;
+}
 
-    std::string subject;
-    if (!flat && !curves.empty()) {
-        subject = curve_label(values, curves.front());
-    } else if (input_.shade_output) {
-        subject = output_label(values, *input_.shade_output);
+// One series a curve, kept when it has a value at two points or more.
+std::vector<LineSeries> Sweep::curve_series(const std::vector<SweepPoint>& kept) const {
+    std::vector<LineSeries> out;
+    for (std::size_t c = 0; c < input_.curves.size(); ++c) {
+        LineSeries series{curve_name(input_.curves[c]), {}};
+        std::size_t present = 0;
+        for (const SweepPoint& p : kept) {
+            const std::optional<double>& v = p.values[c];
+            series.points.push_back(v ? MaybePoint(PlotPoint{p.x, *v}) : std::nullopt);
+            present += v ? 1 : 0;
+        }
+        if (present > 1) out.push_back(std::move(series));
     }
-    const std::string bare = strip_paren_suffix(subject);
-    std::string title = capitalize_first(truncate_chars(bare, 60)) + " as " +
-                        decapitalize(truncate_chars(input_.label, 50)) + " varies";
+    return out;
+}
 
+// One curve drawn: its label, or its name and unit when the label is long; several: "Value",
+// with the first curve's unit when it is a whole output.
+std::string Sweep::y_axis_title(std::size_t series_drawn) const {
+    const CurveRef& first = input_.curves.front();
+    const ComputedValue* first_value = find_value(context_.values, first.name);
+    const std::string first_unit = first_value ? first_value->unit : std::string();
+    const bool has_unit = !first_unit.empty() && first_unit != "1";
+    if (input_.curves.size() == 1 || series_drawn == 1) {
+        const std::string label = curve_label(context_.values, first);
+        if (count_chars(label) < 35) return label;
+        return first_curve_name() + (has_unit ? " (" + first_unit + ")" : std::string());
+    }
+    return !first.is_entry() && has_unit ? "Value (" + first_unit + ")" : "Value";
+}
+
+// What the figure is about: the first curve, or the shading output of a flat sweep.
+std::string Sweep::subject_of(const SweepFindings& found) const {
+    if (!found.flat && !input_.curves.empty())
+        return curve_label(context_.values, input_.curves.front());
+    if (input_.shade_output) return output_label(context_.values, *input_.shade_output);
+    return std::string();
+}
+
+std::string Sweep::title(const std::string& subject) const {
+    return capitalize_first(truncate_chars(subject, 60)) + " as " +
+           decapitalize(truncate_chars(input_.label, 50)) + " varies";
+}
+
+std::string Sweep::caption(const std::string& subject, const SweepFindings& found,
+                           const std::vector<SweepPoint>& kept) const {
+    const std::string input_name = sweep_input_name(input_);
     const std::string units = unit_suffix(input_.unit);
-    std::string caption = capitalize_first(bare) + " as " + input_name + " runs from " +
-                          format_number(xg_min, 4) + " to " + format_number(xg_max, 4) + units +
-                          ", every other input as you entered it (" + std::to_string(good.size()) +
-                          " solutions).";
+    std::string caption = capitalize_first(subject) + " as " + input_name + " runs from " +
+                          format_number(found.xg_min, 4) + " to " + format_number(found.xg_max, 4) +
+                          units + ", every other input as you entered it (" +
+                          std::to_string(found.solutions) + " solutions).";
+    caption += left_out_sentences(found, kept);
+    if (found.marked) {
+        caption += " Marked: your " + input_name + " = " + format_number(input_.value, 4) + units +
+                   " gives " + first_curve_name() + " = " + format_number(*found.marked, 4) + ".";
+    }
+    if (found.shading()) {
+        std::string listed;
+        for (const std::string& c : found.categories) listed += (listed.empty() ? "" : ", ") + c;
+        caption += " Shaded by " +
+                   decapitalize(output_label(context_.values, *input_.shade_output)) + ": " +
+                   listed + ".";
+    }
+    return caption;
+}
+
+// The drawn range's points without an answer, and its values that were too slow to compute.
+std::string Sweep::left_out_sentences(const SweepFindings& found,
+                                      const std::vector<SweepPoint>& kept) const {
+    std::string out;
     const std::size_t failed =
         std::count_if(kept.begin(), kept.end(), [](const SweepPoint& p) { return !p.has_data(); });
     if (failed > 0) {
-        caption += " Values in this range where the inputs admit no answer (" +
-                   std::to_string(failed) + " of " + std::to_string(kept.size()) +
-                   ") are left out.";
+        out += " Values in this range where the inputs admit no answer (" + std::to_string(failed) +
+               " of " + std::to_string(kept.size()) + ") are left out.";
     }
-    const std::size_t slow =
-        std::count_if(slow_.begin(), slow_.end(), [&](double x) { return x >= x_lo && x <= x_hi; });
+    const std::size_t slow = std::count_if(
+        slow_.begin(), slow_.end(), [&](double x) { return x >= found.x_lo && x <= found.x_hi; });
     if (slow > 0) {
-        caption += " " + std::to_string(slow) + " value" + (slow == 1 ? "" : "s") +
-                   " that would take too long to compute here " + (slow == 1 ? "is" : "are") +
-                   " left out.";
+        out += " " + std::to_string(slow) + " value" + (slow == 1 ? "" : "s") +
+               " that would take too long to compute here " + (slow == 1 ? "is" : "are") +
+               " left out.";
     }
-    if (marked) {
-        caption += " Marked: your " + input_name + " = " + format_number(input_.value, 4) + units +
-                   " gives " + first_name + " = " + format_number(*marked, 4) + ".";
-    }
-    if (shading) {
-        std::string listed;
-        for (const std::string& c : categories) listed += (listed.empty() ? "" : ", ") + c;
-        caption += " Shaded by " + decapitalize(output_label(values, *input_.shade_output)) + ": " +
-                   listed + ".";
-    }
-    return FigureBody{std::move(title), line_chart(chart), std::move(caption)};
+    return out;
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "figures/base/join_text.h"
 #include "figures/base/label_text.h"
 #include "figures/base/saturate.h"
 #include "figures/kinds/text_input_figures.h"
@@ -11,6 +10,7 @@
 #include "figures/svg/truth_grids.h"
 #include "figures/truth_values.h"
 #include "num/format_number.h"
+#include "text/join.h"
 
 namespace ov::figures {
 namespace {
@@ -126,7 +126,7 @@ std::optional<FigureBody> assignment_truth_table(SweepBudget& budget, const Figu
     } else {
         truth_table_grid(drawing, variables, {column}, user_row, context.answer_line);
     }
-    const std::string names = join_texts(variables, ", ");
+    const std::string names = join(variables, ", ");
     const std::optional<double> own = truth_cell_value(context.values, output->name);
     const std::string count = std::to_string(rows);
     return FigureBody{

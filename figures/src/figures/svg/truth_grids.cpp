@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "figures/base/join_text.h"
 #include "figures/base/label_text.h"
 #include "figures/base/number_text.h"
 #include "figures/base/saturate.h"
 #include "figures/svg/axes_frame.h"
 #include "figures/svg/xml_escape.h"
 #include "num/format_number.h"
+#include "text/join.h"
 
 namespace ov::figures {
 namespace {
@@ -127,10 +127,10 @@ void karnaugh_grid(std::string& out, const std::vector<std::string>& variables,
     const std::vector<std::string> column_names(variables.begin() + row_vars, variables.end());
     out += R"(<text class="ovp-l" x=")" + one_decimal(u + static_cast<double>(C) * s / 2.0) +
            R"(" y="48" text-anchor="middle">)";
-    append_xml_escaped(out, join_texts(column_names, " "));
+    append_xml_escaped(out, join(column_names, " "));
     out += R"(</text><text class="ovp-l" x=")" + one_decimal(u - 40.0) +
            R"(" y="68.0" text-anchor="end">)";
-    append_xml_escaped(out, join_texts(row_names, " "));
+    append_xml_escaped(out, join(row_names, " "));
     out += "</text>";
 
     for (std::uint64_t i = 0; i < C; ++i) {

@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "text/unicode_text.h"
+#include "engine/answer.h"
 #include "reader/ask/debug_lines.h"
 #include "reader/ask/decide_readings.h"
 #include "reader/ask/documented_forms.h"
+#include "text/join.h"
 #include "reader/ask/reply.h"
-#include "reader/ask/reply_pieces.h"
 #include "reader/ask/rival_readings.h"
 #include "reader/binding/bind_question_values.h"
 #include "reader/form_reader.h"
@@ -21,10 +21,11 @@
 #include "reader/word_sets.h"
 #include "reader/wording/check_wording.h"
 #include "reader/words.h"
+#include "text/unicode_text.h"
 
 namespace ov {
 
-const std::array<std::string_view, 27> NEGATION_WORDS = {
+const std::array<std::string_view, 27> kMeaningChangingWords = {
     "no",         "not",           "nor",
     "cant",       "dont",          "isnt",
     "wont",       "omit",          "never",
@@ -47,8 +48,8 @@ void read_candidates(const Model& model, const QuestionIndex& index,
                      std::span<const QuestionToken> tokens,
                      const std::vector<CapabilityScore>& scores,
                      const std::vector<std::string>& notes, std::vector<Reading>& readings) {
-    const float cut = CANDIDATE_SCORE_RATIO * scores.front().score;
-    for (std::size_t i = 0; i < scores.size() && i < MAX_CANDIDATES; ++i) {
+    const float cut = kCandidateScoreRatio * scores.front().score;
+    for (std::size_t i = 0; i < scores.size() && i < kMaxCandidates; ++i) {
         if (scores[i].score < cut) break;
         const IndexedCapability& entry = index.capabilities.at(scores[i].index);
         const Capability* capability = find_capability(model.procedures, entry.key);
@@ -62,9 +63,10 @@ void read_candidates(const Model& model, const QuestionIndex& index,
     }
 }
 
-void add_negation_doubt(std::span<const QuestionToken> tokens, std::vector<Reading>& readings) {
+void add_meaning_change_doubt(std::span<const QuestionToken> tokens,
+                              std::vector<Reading>& readings) {
     for (const std::string& piece : word_pieces(tokens)) {
-        if (!is_one_of(NEGATION_WORDS, piece)) continue;
+        if (!is_one_of(kMeaningChangingWords, piece)) continue;
         const std::string doubt =
             "the word '" + piece + "' changes the meaning in a way this reader does not read";
         for (Reading& r : readings) r.doubts.push_back(doubt);
@@ -84,22 +86,22 @@ std::vector<std::vector<TermMatch>> question_words(std::span<const QuestionToken
             continue;
         given.push_back(word);
         query.push_back({TermMatch{std::move(word), kExactMatchScore}});
-        if (query.size() == MAX_QUESTION_WORDS) break;
+        if (query.size() == kMaxQuestionWords) break;
     }
     return query;
 }
 
 JsonValue ask_question(const Model& model, std::string_view question) {
-    if (count_code_points(question) > QUESTION_MAX_CHARS) {
+    if (count_code_points(question) > kQuestionMaxChars) {
         return outcome_reply(
-            "INVALID_INPUT",
-            "The question is longer than " + std::to_string(QUESTION_MAX_CHARS) + " characters.");
+            kInvalidInput,
+            "The question is longer than " + std::to_string(kQuestionMaxChars) + " characters.");
     }
     const std::vector<QuestionToken> tokens = tokenize_question(question);
-    if (tokens.size() > QUESTION_MAX_TOKENS)
-        return outcome_reply("INVALID_INPUT", "The question is too long to read.");
+    if (tokens.size() > kQuestionMaxTokens)
+        return outcome_reply(kInvalidInput, "The question is too long to read.");
     if (tokens.empty())
-        return outcome_reply("UNRECOGNIZED_FORMAT",
+        return outcome_reply(kUnrecognizedFormat,
                              "Type a question, e.g. one of the documented examples.");
 
     const std::shared_ptr<const QuestionIndex> index = question_index(model);
@@ -112,14 +114,14 @@ JsonValue ask_question(const Model& model, std::string_view question) {
     }
 
     const std::vector<CapabilityScore> scores = rank_capabilities(*index, question_words(span));
-    if (scores.empty()) return outcome_reply("UNRECOGNIZED_FORMAT", kNoMatchingWords);
+    if (scores.empty()) return outcome_reply(kUnrecognizedFormat, kNoMatchingWords);
 
     WordingCheck wording;
     if (!model.formulas.empty()) wording = check_wording(model, *index, tokens, scores);
     std::vector<Reading> readings = std::move(wording.readings);
     read_candidates(model, *index, tokens, scores, wording.notes, readings);
     sort_readings(readings);
-    add_negation_doubt(tokens, readings);
+    add_meaning_change_doubt(tokens, readings);
     if (!model.formulas.empty()) {
         const bool formula_complete =
             std::any_of(readings.begin(), readings.end(), [&](const Reading& r) {
@@ -127,17 +129,17 @@ JsonValue ask_question(const Model& model, std::string_view question) {
             });
         if (formula_complete) keep_readings_of(readings, model.formulas);
     }
-    if (ask_debug_enabled()) write_ask_debug_lines(readings, ASK_DEBUG_LINES);
+    if (ask_debug_enabled()) write_ask_debug_lines(readings, kAskDebugLines);
     if (!readings.empty()) return decide_readings(model, readings);
 
     const std::string notes =
-        wording.notes.empty() ? std::string() : " (" + join_texts(wording.notes, "; ") + ")";
+        wording.notes.empty() ? std::string() : " (" + join(wording.notes, "; ") + ")";
     JsonValue reply =
-        outcome_reply("OUT_OF_SCOPE", "No capability of this model reads this question" + notes +
-                                          ". Search the capabilities, or use a "
-                                          "documented example.");
+        outcome_reply(kOutOfScope, "No capability of this model reads this question" + notes +
+                                       ". Search the capabilities, or use a "
+                                       "documented example.");
     reply.set("alternatives", JsonValue(JsonArray(alternatives_json(
-                                  model, ranked_keys(scores, *index, MAX_ALTERNATIVES)))));
+                                  model, ranked_keys(scores, *index, kMaxAlternatives)))));
     return reply;
 }
 

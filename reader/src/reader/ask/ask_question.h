@@ -8,12 +8,12 @@
 //         "outcome":"SOLVED", "message":"Electrostatic precipitator efficiency
 //         (Deutsch-Anderson).", "answer":{...}}
 //
-// The road of a question:
+// The path of a question:
 //   1. refused when longer than 2000 characters, 400 tokens or more, or without any token;
 //   2. a question that matches documented forms is read as they document it;
 //   3. otherwise the capabilities are ranked by its words, the best (at most 12, while at least
 //      0.3 times the best score) each read by the binder, the readings ordered and marked with a
-//      negation doubt, and:
+//      doubt at a word that changes the meaning ("not", "instead", "clockwise"), and:
 //        one complete reading, no rival                      -> answered;
 //        rivals, or a much better (1.5 x) incomplete reading -> AMBIGUOUS;
 //        no complete reading                                 -> NEEDS_INPUT for the best one;
@@ -33,18 +33,18 @@
 
 namespace ov {
 
-inline constexpr std::size_t QUESTION_MAX_CHARS = 2000;
-inline constexpr std::size_t QUESTION_MAX_TOKENS = 399;
-inline constexpr std::size_t MAX_FORM_MATCHES = 17;
-inline constexpr std::size_t MAX_QUESTION_WORDS = 60;
-inline constexpr float CANDIDATE_SCORE_RATIO = 0.3f;
-inline constexpr std::size_t MAX_CANDIDATES = 12;
-inline constexpr float INCOMPLETE_LEAD_RATIO = 1.5f;
-inline constexpr std::size_t MAX_ALTERNATIVES = 4;
-inline constexpr std::size_t ASK_DEBUG_LINES = 8;
+inline constexpr std::size_t kQuestionMaxChars = 2000;
+inline constexpr std::size_t kQuestionMaxTokens = 399;
+inline constexpr std::size_t kMaxFormMatches = 17;
+inline constexpr std::size_t kMaxQuestionWords = 60;
+inline constexpr float kCandidateScoreRatio = 0.3f;
+inline constexpr std::size_t kMaxCandidates = 12;
+inline constexpr float kIncompleteLeadRatio = 1.5f;
+inline constexpr std::size_t kMaxAlternatives = 4;
+inline constexpr std::size_t kAskDebugLines = 8;
 
 // Words that change the meaning of a question in a way the reader does not read.
-extern const std::array<std::string_view, 27> NEGATION_WORDS;
+extern const std::array<std::string_view, 27> kMeaningChangingWords;
 
 JsonValue ask_question(const Model& model, std::string_view question);
 

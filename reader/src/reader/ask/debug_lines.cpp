@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "text/debug_quote.h"
 #include "text/unicode_text.h"
 
 namespace ov {
@@ -11,48 +12,11 @@ namespace {
 
 constexpr std::size_t kKeyWidth = 40;
 
-void append_quoted(std::string& out, std::string_view text) {
-    out += '"';
-    for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t start = pos;
-        const char32_t c = next_code_point(text, pos);
-        switch (c) {
-            case U'"':
-                out += "\\\"";
-                break;
-            case U'\\':
-                out += "\\\\";
-                break;
-            case U'\n':
-                out += "\\n";
-                break;
-            case U'\r':
-                out += "\\r";
-                break;
-            case U'\t':
-                out += "\\t";
-                break;
-            case U'\0':
-                out += "\\0";
-                break;
-            default:
-                if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
-                    char buf[16];
-                    std::snprintf(buf, sizeof buf, "\\u{%x}", static_cast<unsigned>(c));
-                    out += buf;
-                } else {
-                    out.append(text.substr(start, pos - start));
-                }
-        }
-    }
-    out += '"';
-}
-
 void append_list(std::string& out, const std::vector<std::string>& texts) {
     out += '[';
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (i > 0) out += ", ";
-        append_quoted(out, texts[i]);
+        append_debug_quoted(out, texts[i], DebugEscapes::ControlCharacters);
     }
     out += ']';
 }
@@ -80,7 +44,7 @@ std::string ask_debug_line(const Reading& reading) {
     line += " target ";
     if (reading.target) {
         line += "Some(";
-        append_quoted(line, *reading.target);
+        append_debug_quoted(line, *reading.target, DebugEscapes::ControlCharacters);
         line += ')';
     } else {
         line += "None";

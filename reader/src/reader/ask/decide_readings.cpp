@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/answer.h"
 #include "reader/ask/ask_question.h"
+#include "reader/ask/capability_entry.h"
+#include "text/join.h"
+#include "reader/ask/json_texts.h"
 #include "reader/ask/reply.h"
-#include "reader/ask/reply_pieces.h"
 #include "reader/ask/rival_readings.h"
 
 namespace ov {
@@ -15,7 +18,7 @@ JsonValue decide_readings(const Model& model, const std::vector<Reading>& readin
                                        [](const Reading& r) { return r.complete(); });
     if (first_it == readings.end()) {
         std::vector<std::string> alternatives;
-        for (std::size_t i = 1; i < readings.size() && alternatives.size() < MAX_ALTERNATIVES;
+        for (std::size_t i = 1; i < readings.size() && alternatives.size() < kMaxAlternatives;
              ++i) {
             if (readings[i].key != top.key) alternatives.push_back(readings[i].key);
         }
@@ -28,12 +31,12 @@ JsonValue decide_readings(const Model& model, const std::vector<Reading>& readin
     }
     const std::vector<const Reading*> rivals = rival_readings(later, first, model);
     if (rivals.empty()) {
-        const float lead = INCOMPLETE_LEAD_RATIO * first.score;
+        const float lead = kIncompleteLeadRatio * first.score;
         if (top.key == first.key || top.score < lead)
             return assemble_answer(model, first, "reader", {});
         JsonValue reply =
             assemble_answer(model, top, "reader", alternatives_json(model, {first.key}));
-        reply.set("outcome", json_text("AMBIGUOUS"));
+        reply.set("outcome", json_text(kAmbiguous));
         take_answer_entry(reply);
         reply.set("message",
                   json_text("This could be " + capability_entry(model, top.key).name + " or " +
@@ -42,10 +45,10 @@ JsonValue decide_readings(const Model& model, const std::vector<Reading>& readin
     }
     JsonValue reply =
         assemble_answer(model, first, "reader", alternatives_json(model, reading_keys(rivals)));
-    reply.set("outcome", json_text("AMBIGUOUS"));
+    reply.set("outcome", json_text(kAmbiguous));
     take_answer_entry(reply);
     reply.set("message", json_text("This question can be read by several capabilities (" +
-                                   join_texts(reading_keys(collect_readings(first, rivals)), ", ") +
+                                   join(reading_keys(collect_readings(first, rivals)), ", ") +
                                    "): choose one."));
     return reply;
 }

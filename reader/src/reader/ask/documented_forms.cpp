@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/answer.h"
 #include "reader/ask/ask_question.h"
+#include "reader/ask/json_texts.h"
 #include "reader/ask/reply.h"
-#include "reader/ask/reply_pieces.h"
 #include "reader/asked_output.h"
 #include "reader/form_match.h"
 #include "reader/form_reader.h"
@@ -76,7 +77,7 @@ void prefer_keyed_matches(std::vector<FormMatch>& matches) {
                                    [](const FormMatch& m) { return !m.form->key.empty(); });
     if (!keyed) return;
     std::erase_if(matches, [](const FormMatch& m) {
-        return m.form->key.empty() && m.form->outcome == "INVALID_INPUT";
+        return m.form->key.empty() && m.form->outcome == kInvalidInput;
     });
 }
 
@@ -90,7 +91,7 @@ std::optional<JsonValue> answer_by_forms(const Model& model, const QuestionIndex
         std::optional<RequestInputs> inputs = match_form(form, span);
         if (!inputs) continue;
         matches.push_back({&form, std::move(*inputs)});
-        if (matches.size() == MAX_FORM_MATCHES) break;
+        if (matches.size() == kMaxFormMatches) break;
     }
     if (matches.empty()) return std::nullopt;
     prefer_keyed_matches(matches);
@@ -106,15 +107,16 @@ std::optional<JsonValue> answer_by_forms(const Model& model, const QuestionIndex
     if (agree) {
         const FormMatch& first = matches.front();
         if (first.form->key.empty()) {
-            JsonValue reply = outcome_reply(
-                first.form->outcome.empty() ? "UNRECOGNIZED_FORMAT" : first.form->outcome,
-                kUnansweredForm);
+            JsonValue reply =
+                outcome_reply(first.form->outcome.empty() ? kUnrecognizedFormat
+                                                          : std::string_view(first.form->outcome),
+                              kUnansweredForm);
             reply.set("reading", json_text("form"));
             return reply;
         }
         Reading reading;
         reading.key = first.form->key;
-        reading.inputs = clone_inputs(first.inputs);
+        reading.inputs = first.inputs;
         reading.target = first.form->target;
         if (const Capability* capability = find_capability(model.procedures, reading.key))
             reading.target = read_asked_output(*capability, tokens);
@@ -124,7 +126,7 @@ std::optional<JsonValue> answer_by_forms(const Model& model, const QuestionIndex
     for (const std::string& key : keys) {
         if (!key.starts_with('!')) keyed.push_back(key);
     }
-    JsonValue reply = outcome_reply("AMBIGUOUS", kDisagreeingForms);
+    JsonValue reply = outcome_reply(kAmbiguous, kDisagreeingForms);
     reply.set("alternatives", JsonValue(JsonArray(alternatives_json(model, keyed))));
     reply.set("reading", json_text("form"));
     return reply;

@@ -1,5 +1,5 @@
 #pragma once
-// The road of a question that matches documented questions of the model data: read the way they
+// The path of a question that matches documented questions of the model data: read the way they
 // document it.
 //
 //   all matches of one capability that read the same values  ->  that reading, answered

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "engine/answer.h"
 #include "engine/solve.h"
-#include "reader/ask/reply_pieces.h"
+#include "reader/ask/capability_entry.h"
+#include "text/join.h"
+#include "reader/ask/json_texts.h"
 #include "reader/form_match.h"
 
 namespace ov {
@@ -12,7 +15,7 @@ namespace {
 // What keeps a reading from being computed, in the message's words.
 std::vector<std::string> problems_of(const Reading& reading) {
     std::vector<std::string> problems;
-    if (!reading.needs.empty()) problems.push_back("it needs: " + join_texts(reading.needs, ", "));
+    if (!reading.needs.empty()) problems.push_back("it needs: " + join(reading.needs, ", "));
     if (reading.unread != 0)
         problems.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
     problems.insert(problems.end(), reading.doubts.begin(), reading.doubts.end());
@@ -53,18 +56,18 @@ JsonValue assemble_answer(const Model& model, const Reading& reading, std::strin
     if (!alternatives.empty()) reply.set("alternatives", JsonValue(JsonArray(alternatives)));
 
     if (!reading.complete()) {
-        reply.set("outcome", json_text("NEEDS_INPUT"));
+        reply.set("outcome", json_text(kNeedsInput));
         reply.set("needs", json_text_array(reading.needs));
         reply.set("message", json_text("This looks like " + entry.name +
                                        ", but the question could not be read completely (" +
-                                       join_texts(problems_of(reading), "; ") +
+                                       join(problems_of(reading), "; ") +
                                        "). Check the inputs and solve it from the form."));
         return reply;
     }
     const Answer answer = solve(model, reading.key, reading.inputs, request_target);
     reply.set("outcome", json_text(answer.outcome));
-    reply.set("message", json_text(answer.outcome == "SOLVED" ? entry.name + "." : answer.message));
-    reply.set("answer", answer_object(answer));
+    reply.set("message", json_text(answer.outcome == kSolved ? entry.name + "." : answer.message));
+    reply.set("answer", answer_to_json_value(answer));
     return reply;
 }
 
@@ -76,6 +79,14 @@ std::vector<JsonValue> alternatives_json(const Model& model, const std::vector<s
                                {"name", json_text(capability_entry(model, key).name)}}));
     }
     return alternatives;
+}
+
+std::optional<JsonValue> take_answer_entry(JsonValue& reply) {
+    JsonValue* answer = reply.find("answer");
+    if (answer == nullptr) return std::nullopt;
+    JsonValue taken = std::move(*answer);
+    reply.erase("answer");
+    return taken;
 }
 
 }  // namespace ov

@@ -9,6 +9,7 @@
 //
 // The driver then sets "reading", "alternatives", "outcome" and "message" for its other cases:
 // setting a key already present replaces its value in place, a new key goes at the end.
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -27,5 +28,8 @@ JsonValue assemble_answer(const Model& model, const Reading& reading, std::strin
 
 // {"capability": key, "name": display name (empty for a key the model lacks)} per key, in order.
 std::vector<JsonValue> alternatives_json(const Model& model, const std::vector<std::string>& keys);
+
+// Removes the entry "answer" and returns its value; the other entries keep their order.
+std::optional<JsonValue> take_answer_entry(JsonValue& reply);
 
 }  // namespace ov

@@ -12,7 +12,7 @@
 namespace ov::binding {
 namespace {
 
-const std::array<std::string_view, 30> OPERATOR_WORDS = {
+const std::array<std::string_view, 30> kOperatorWords = {
     "divided",    "divide",      "ratio",      "times",      "plus",       "minus",
     "multiplied", "multiply",    "product",    "squared",    "square",     "root",
     "twice",      "double",      "triple",     "half",       "adding",     "add",
@@ -83,7 +83,7 @@ std::optional<std::string> unknown_word(const BindingState& s, const QuestionWor
         for (const std::string& plain : hyphen_pieces(token.lower)) {
             const std::string piece = normalize_word(plain);
             if (is_stop_word(piece) || count_code_points(piece) < 2) continue;
-            if (!acronym && is_one_of(OPERATOR_WORDS, piece) && unknown(piece)) return piece;
+            if (!acronym && is_one_of(kOperatorWords, piece) && unknown(piece)) return piece;
             if (is_distinctive(s.index, q, piece) && unknown(piece)) return piece;
         }
     }

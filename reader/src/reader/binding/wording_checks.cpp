@@ -77,7 +77,7 @@ AskedPhrase read_asked_phrase(BindingState& s) {
         const AskingVerb asking = find_asking_verb(s.tokens);
         const QuestionToken& verb = s.token(asking.verb);
         const bool is_verb =
-            verb.kind == TokenKind::Word && is_one_of(ASKING_VERBS, plain_word(verb));
+            verb.kind == TokenKind::Word && is_one_of(kAskingVerbs, plain_word(verb));
         QuantityPhrase phrase =
             quantity_phrase(s.tokens, asking.verb + (is_verb ? 1 : 0), asking.clause_end);
         asked.words = std::move(phrase.words);

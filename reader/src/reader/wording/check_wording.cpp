@@ -30,7 +30,7 @@ void note_section(const JsonValue& terms, std::string_view name, bool prefixes,
         const std::vector<std::string> phrase = name_words(entry.as_string());
         bool occurs = words_occur(phrase, words);
         if (!occurs && prefixes && phrase.size() == 1 &&
-            phrase.front().size() >= PREFIX_MATCH_MIN_BYTES) {
+            phrase.front().size() >= kPrefixMatchMinBytes) {
             occurs = std::any_of(words.begin(), words.end(), [&](const std::string& w) {
                 return w.starts_with(phrase.front());
             });
@@ -176,7 +176,7 @@ WordingCheck check_wording(const Model& model, const QuestionIndex& index,
     }
     std::sort(analysis.unlabelled_terms.begin(), analysis.unlabelled_terms.end());
 
-    for (std::size_t i = 0; i < candidates.size() && i < MAX_FORMULA_CANDIDATES; ++i) {
+    for (std::size_t i = 0; i < candidates.size() && i < kMaxFormulaCandidates; ++i) {
         if (candidates[i].index >= index.capabilities.size())
             fatal_stop("a ranked capability lies outside the question index");
         const Relation* formula =

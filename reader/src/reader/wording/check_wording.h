@@ -1,5 +1,5 @@
 #pragma once
-// The reader's road for formula capabilities (relations of the model data): the wording of the
+// The reader's path for formula capabilities (relations of the model data): the wording of the
 // question against the lexicon (the model's "terms"), giving notes on wording the reader sees but
 // does not read, and one reading per ranked formula capability that can read the question.
 //
@@ -27,8 +27,8 @@ struct WordingCheck {
     std::vector<std::string> notes;  // in the order made; the same text may repeat
 };
 
-inline constexpr std::size_t PREFIX_MATCH_MIN_BYTES = 6;
-inline constexpr std::size_t MAX_FORMULA_CANDIDATES = 40;
+inline constexpr std::size_t kPrefixMatchMinBytes = 6;
+inline constexpr std::size_t kMaxFormulaCandidates = 40;
 
 // `tokens` are all the tokens of the question; `candidates` the ranking over `index`.
 WordingCheck check_wording(const Model& model, const QuestionIndex& index,

@@ -17,7 +17,7 @@
 
 namespace ov {
 
-// A number stated in the question, as the formula road reads it.
+// A number stated in the question, as the formula path reads it.
 struct StatedQuantity {
     std::string text;                  // "12 m/s": the number as written and its unit, if any
     std::vector<ContextWord> context;  // the weighted words around it
@@ -34,9 +34,19 @@ struct WordingAnalysis {
     std::vector<std::string> unlabelled_terms;  // byte order
 };
 
-inline constexpr float ASSIGN_MARGIN = 1.25f;
-inline constexpr float SOLE_DIMENSION_BONUS = 1.0f;
+inline constexpr float kAssignMargin = 1.25f;
+inline constexpr float kSoleDimensionBonus = 1.0f;
 
+// The stages, in this order:
+//   1  the target: the quantity the asked label names; none, no reading
+//   2  the situation: each required one not stated is a doubt; an excluded one stated, no reading
+//   3  the inputs: the formula's other quantities, in its order
+//   4  each stated number on an input of its dimension, by its context words (the only input of
+//      that dimension gets a bonus); a number left over, no reading
+//   5  the values the wording implies, on free inputs of their kind and role
+//   6  the needs: free inputs without a default, or whose default a stated situation voids
+//   7  the reading's inputs in the formula's order, its score, and the wording check's notes
+//   8  a doubt for the first asked word that the target does not name
 std::optional<Reading> read_formula(const Model& model, const QuestionIndex& index,
                                     const Relation& formula, float rank_score,
                                     const WordingAnalysis& analysis,

@@ -59,10 +59,10 @@ TEST(MathNotation, ReadsEachConstruct) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MathRead read = read_math_notation(c.notation);
-        ASSERT_TRUE(read.ok()) << read.error;
-        EXPECT_EQ(ov::write_json(read.tree), c.tree);
-        EXPECT_EQ(ov::check_math_tree(read.tree), std::nullopt);
+        const ov::Checked<ov::JsonValue> read = read_math_notation(c.notation);
+        ASSERT_TRUE(read.ok()) << read.message();
+        EXPECT_EQ(ov::write_json(*read), c.tree);
+        EXPECT_TRUE(ov::check_math_tree(*read).ok());
     }
 }
 
@@ -84,10 +84,9 @@ TEST(MathNotation, RefusesWhatItCannotRead) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MathRead read = read_math_notation(c.notation);
-        EXPECT_FALSE(read.ok());
-        EXPECT_EQ(read.error, c.tree);
-        EXPECT_TRUE(read.tree.is_null());
+        const ov::Checked<ov::JsonValue> read = read_math_notation(c.notation);
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(read.message(), c.tree);
     }
 }
 

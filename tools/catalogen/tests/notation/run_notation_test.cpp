@@ -24,9 +24,9 @@ TEST(RunNotation, SplitsTextIntoStyledRuns) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RunsRead read = read_run_notation(c.notation);
-        ASSERT_TRUE(read.ok()) << read.error;
-        EXPECT_EQ(ov::write_json(read.runs), c.expected);
+        const ov::Checked<ov::JsonValue> read = read_run_notation(c.notation);
+        ASSERT_TRUE(read.ok()) << read.message();
+        EXPECT_EQ(ov::write_json(*read), c.expected);
     }
 }
 
@@ -42,9 +42,9 @@ TEST(RunNotation, RefusesMarksOutOfPlace) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RunsRead read = read_run_notation(c.notation);
-        EXPECT_EQ(read.error, c.expected);
-        EXPECT_TRUE(read.runs.is_null());
+        const ov::Checked<ov::JsonValue> read = read_run_notation(c.notation);
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(read.message(), c.expected);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "math_imgui/draw_list_painter.h"
 
+#include "math_imgui/math_fonts.h"
+
 namespace ov::math {
 namespace {
 
@@ -15,8 +17,9 @@ ImVec2 vec(Point p) {
 
 void DrawListPainter::text(const LaidText& text, Point top_left, Rgba /*fallback*/) {
     // Every run of the typesetter carries the colour chosen at layout.
+    if (!(text.draw_size >= MIN_DRAW_SIZE)) return;
     const char* begin = text.text.data();
-    list_.AddText(static_cast<const ImFont*>(text.font), text.draw_size, vec(top_left),
+    list_.AddText(static_cast<ImFont*>(const_cast<void*>(text.font)), text.draw_size, vec(top_left),
                   packed(text.colour), begin, begin + text.text.size());
 }
 
@@ -27,7 +30,7 @@ void DrawListPainter::filled_rect(Point min, Point max, Rgba colour) {
 void DrawListPainter::polyline(std::span<const Point> points, float width, Rgba colour) {
     scratch_.resize(static_cast<int>(points.size()));
     for (std::size_t i = 0; i < points.size(); ++i) scratch_[static_cast<int>(i)] = vec(points[i]);
-    list_.AddPolyline(scratch_.Data, scratch_.Size, packed(colour), ImDrawFlags_None, width);
+    list_.AddPolyline(scratch_.Data, scratch_.Size, packed(colour), width, ImDrawFlags_None);
 }
 
 void DrawListPainter::filled_circle(Point centre, float radius, Rgba colour) {

@@ -1,17 +1,16 @@
 #pragma once
-// The typesetter's font families in an ImGui font atlas, and the measurer over them.
+// The typesetter's font families in an ImGui context, and the measurer over them.
 //
-// Each family is baked at a few pixel sizes; a text is measured and drawn with the smallest bake
-// at least as large as it needs (else the largest), scaled by ImGui. Advances scale linearly, so
-// layout does not depend on which bake serves, only the crispness of the glyphs does.
+// The families are the window's own (install_fonts, fonts/install_fonts.h): "math", "math-it",
+// "math-bf" and the proportional family for prose. ImGui rasterises each glyph at the size it is
+// drawn, so a text is measured at exactly the size it will be painted.
 //
 // ImGui's font size is the height from the face's ascender to its descender, while the typesetter
-// sizes text by the em; the measurer converts with each face's own ratio.
+// sizes text by the em; the measurer converts with each family's first face's own ratio.
 //
-//   ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
-//   Checked<MathFonts> load = add_math_fonts(atlas);   // before the atlas is built
-//   atlas.Build();
-//   ImGuiMeasurer fonts(*load);
+//   install_fonts(context);
+//   Checked<MathFonts> fonts = math_fonts(context);
+//   ImGuiMeasurer measurer(*fonts);
 #include <array>
 
 #include <imgui.h>
@@ -21,23 +20,18 @@
 
 namespace ov::math {
 
-inline constexpr std::array<float, 3> BAKED_PIXEL_SIZES = {18.0f, 25.0f, 44.0f};
 inline constexpr int FAMILY_COUNT = 4;
 
 struct MathFonts {
-    // [family][bake], families in FontFamily order.
-    std::array<std::array<ImFont*, BAKED_PIXEL_SIZES.size()>, FAMILY_COUNT> fonts{};
+    // One font per family, in FontFamily order.
+    std::array<ImFont*, FAMILY_COUNT> fonts{};
     // ImGui size per em of each family's first face.
     std::array<float, FAMILY_COUNT> size_per_em{};
 };
 
-// Adds the four families: "math" (DejaVu Serif, then Sans for what Serif lacks), "math-it"
-// (Serif Italic, Serif, Sans), "math-bf" (Serif Bold, Serif, Sans) and prose (Sans), with Latin,
-// Greek and the mathematical symbol blocks. Fails when a face file cannot be read.
-Checked<MathFonts> add_math_fonts(ImFontAtlas& atlas);
-
-// The glyph ranges every face is baked with (zero-terminated pairs).
-const ImWchar* math_glyph_ranges();
+// The typesetter's families among the context's fonts; fails when install_fonts did not give the
+// context one of them.
+Checked<MathFonts> math_fonts(ImGuiContext& context);
 
 class ImGuiMeasurer final : public TextMeasurer {
   public:
@@ -48,5 +42,8 @@ class ImGuiMeasurer final : public TextMeasurer {
   private:
     MathFonts fonts_;
 };
+
+// ImGui draws no text below one pixel; the measurer and the painter treat such sizes alike.
+inline constexpr float MIN_DRAW_SIZE = 1.0f;
 
 }  // namespace ov::math

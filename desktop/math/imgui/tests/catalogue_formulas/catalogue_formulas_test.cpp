@@ -32,7 +32,7 @@ JsonValue model_catalogue() {
 }
 
 TEST(CatalogueFormulas, EveryTreeTypesets) {
-    WindowlessMathContext context;
+    WindowlessContext context;
     ASSERT_TRUE(context.ok()) << context.error();
     const JsonValue doc = model_catalogue();
     const JsonValue* caps = doc.find("caps");

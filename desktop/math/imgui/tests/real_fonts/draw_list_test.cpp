@@ -10,8 +10,8 @@
 namespace ov::math {
 namespace {
 
-WindowlessMathContext& context() {
-    static WindowlessMathContext* c = new WindowlessMathContext;
+WindowlessContext& context() {
+    static WindowlessContext* c = new WindowlessContext;
     return *c;
 }
 
@@ -23,12 +23,12 @@ struct Painted {
 Painted paint(const char* tree, Point origin) {
     const MathContext ctx{context().fonts(), {240, 240, 240, 255}, {240, 240, 240, 255}};
     Painted out{layout_node(ctx, read_json(tree).value(), {21.0f, 21.0f, true}), {}};
-    ImDrawList& list = context().begin_frame(800, 600);
+    ImDrawList& list = context().begin_frame();
     DrawListPainter painter(list);
     paint_math(painter, origin, out.box.items, {240, 240, 240, 255});
     const ImDrawData& data = context().end_frame();
-    for (int l = 0; l < data.CmdListsCount; ++l) {
-        const ImDrawList& cmds = *data.CmdLists[l];
+    for (const ImDrawList* list : data.CmdLists) {
+        const ImDrawList& cmds = *list;
         out.vertices.insert(out.vertices.end(), cmds.VtxBuffer.begin(), cmds.VtxBuffer.end());
     }
     return out;

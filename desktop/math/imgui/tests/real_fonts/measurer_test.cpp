@@ -1,5 +1,5 @@
-// The ImGui measurer over the DejaVu faces: glyph coverage, em sizing, linear scaling across the
-// baked sizes, and formulas that lay out with real metrics.
+// The ImGui measurer over the DejaVu faces: glyph coverage, em sizing, widths that scale linearly
+// with the size, and formulas that lay out with real metrics.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,8 +12,8 @@
 namespace ov::math {
 namespace {
 
-WindowlessMathContext& context() {
-    static WindowlessMathContext* c = new WindowlessMathContext;
+WindowlessContext& context() {
+    static WindowlessContext* c = new WindowlessContext;
     return *c;
 }
 
@@ -26,25 +26,24 @@ class RealFonts : public ::testing::Test {
 TEST_F(RealFonts, EveryMathFamilyHasTheGlyphsFormulasUse) {
     const std::u32string glyphs = code_points(
         "xyzABCQ0123456789αβγδεζηθκλμνξπρστφχψωΓΔΘΛΞΠΣΦΨΩ∑∫√∂−±·×÷∓≤≥≈≠∞′″‴⌈⌉⌊⌋⟨⟩‖ℓ∘∗∙→");
-    // Sizes 10, 21 and 40 are served by the three bakes.
-    for (float size : {10.0f, 21.0f, 40.0f})
-        for (FontFamily family : {FontFamily::Math, FontFamily::MathItalic, FontFamily::MathBold}) {
-            const auto* font = static_cast<const ImFont*>(fonts().lay_out("x", family, size, {})->font);
-            ASSERT_NE(font, nullptr);
-            for (char32_t c : glyphs)
-                EXPECT_NE(font->FindGlyphNoFallback(static_cast<ImWchar>(c)), nullptr)
-                    << "family " << static_cast<int>(family) << " at " << size << " lacks U+"
-                    << std::hex << static_cast<unsigned>(c);
-        }
+    for (FontFamily family : {FontFamily::Math, FontFamily::MathItalic, FontFamily::MathBold}) {
+        auto* font = static_cast<ImFont*>(
+            const_cast<void*>(fonts().lay_out("x", family, 21.0f, {})->font));
+        ASSERT_NE(font, nullptr);
+        for (char32_t c : glyphs)
+            EXPECT_TRUE(font->IsGlyphInFont(static_cast<ImWchar>(c)))
+                << "family " << static_cast<int>(family) << " lacks U+" << std::hex
+                << static_cast<unsigned>(c);
+    }
 }
 
 TEST_F(RealFonts, TextIsSizedByTheEm) {
-    // DejaVu's ascender lies 0.928 em above the baseline; ImGui rounds it to whole pixels of the
-    // bake, so allow a little.
+    // DejaVu's ascender lies 0.928 em above the baseline; ImGui rounds it up to a whole pixel of
+    // the size it rasterises at, so allow a pixel.
     for (FontFamily family : {FontFamily::Math, FontFamily::MathItalic, FontFamily::Prose}) {
         const auto laid = fonts().lay_out("M", family, 21.0f, {1, 2, 3, 255});
         ASSERT_TRUE(laid->baseline.has_value());
-        EXPECT_NEAR(*laid->baseline / 21.0f, 0.928f, 0.03f);
+        EXPECT_NEAR(*laid->baseline, 0.928f * 21.0f, 1.1f);
         EXPECT_FLOAT_EQ(laid->size, 21.0f);
         EXPECT_GT(laid->draw_size, 21.0f);  // ImGui's size spans ascender to descender
         EXPECT_EQ(laid->colour, (Rgba{1, 2, 3, 255}));
@@ -55,7 +54,7 @@ TEST_F(RealFonts, TextIsSizedByTheEm) {
     EXPECT_EQ(fonts().lay_out("", FontFamily::Math, 20.0f, {})->width, 0.0f);
 }
 
-TEST_F(RealFonts, WidthsScaleLinearlyAcrossTheBakedSizes) {
+TEST_F(RealFonts, WidthsScaleLinearlyWithTheSize) {
     const float at10 = fonts().lay_out("x+y=∑", FontFamily::Math, 10.0f, {})->width;
     for (float size : {15.5f, 21.0f, 29.0f, 36.75f, 60.0f}) {
         SCOPED_TRACE(size);
