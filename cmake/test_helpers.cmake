@@ -43,9 +43,11 @@ function(ov_add_test_dirs lib root)
   set(program ${name}-tests)
   add_executable(${program} ${sources})
   target_link_libraries(${program} PRIVATE ${lib} ${name}-test-harness ov-test-main)
-  target_compile_options(${program} PRIVATE ${OV_TEST_FLAGS} -pthread)
-  set_target_properties(${program} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
-  target_precompile_headers(${program} REUSE_FROM ov-test-main)
+  target_compile_options(${program} PRIVATE ${OV_TEST_FLAGS})
+  # Eight test files to a compiled unit: each file alone spent most of its time reading the same
+  # headers (GoogleTest's and ours) again. So the names of a program's test files share one
+  # anonymous namespace and must differ; a shared helper belongs in harness/.
+  set_target_properties(${program} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   set(subject_paths)
   foreach(dir ${subjects})
     get_filename_component(folder ${dir} NAME)
@@ -62,19 +64,9 @@ function(ov_add_test_dirs lib root)
     ENVIRONMENT "OV_SOURCE_DIR=${CMAKE_SOURCE_DIR};OV_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
 endfunction()
 
-# The main of every test program (GoogleTest and GoogleMock, and the choice of a subject), and
-# the one precompiled header that every test file is compiled with: GoogleTest's header and the
-# standard headers most test files read, parsed once instead of in each file. The test programs
-# reuse it, so they are compiled with its flags: the test flags; -pthread, which some of their
-# libraries ask for and clang requires to match; and the compiler's own default position-independent
-# code, even in the sanitizer tree, whose -fPIC libraries would otherwise give it other settings.
+# The main of every test program: GoogleTest and GoogleMock, and the choice of a subject.
 if(OV_BUILD_TESTS)
   add_library(ov-test-main STATIC ${CMAKE_CURRENT_LIST_DIR}/test_subject_main.cpp)
   target_link_libraries(ov-test-main PUBLIC GTest::gtest GTest::gmock)
-  target_compile_options(ov-test-main PRIVATE ${OV_TEST_FLAGS} -pthread)
-  set_target_properties(ov-test-main PROPERTIES POSITION_INDEPENDENT_CODE OFF)
-  target_precompile_headers(ov-test-main PRIVATE
-    <gtest/gtest.h> <algorithm> <array> <cmath> <cstdint> <cstring> <functional> <limits> <map>
-    <memory> <optional> <set> <span> <sstream> <string> <string_view> <tuple> <unordered_map>
-    <utility> <variant> <vector>)
+  target_compile_options(ov-test-main PRIVATE ${OV_TEST_FLAGS})
 endif()

@@ -7,7 +7,7 @@
 namespace ov::shell {
 namespace {
 
-InputRow row(std::string symbol, std::string value, std::string unit, std::string hint) {
+InputRow hinted_row(std::string symbol, std::string value, std::string unit, std::string hint) {
     InputRow r;
     r.symbol = std::move(symbol);
     r.value_text = std::move(value);
@@ -26,27 +26,30 @@ TEST(RequestText, SendsFilledFieldsAsStringsInRowOrder) {
     };
     const Case cases[] = {
         {"value and unit",
-         {row("Ks", "0.06", "kg/m^3", "kg/m^3"), row("Y", "0.5", "", "")},
+         {hinted_row("Ks", "0.06", "kg/m^3", "kg/m^3"), hinted_row("Y", "0.5", "", "")},
          std::nullopt,
          R"({"key":"k","inputs":{"Ks":"0.06 kg/m^3","Y":"0.5"},"target":null})"},
         {"trimmed, blank rows left out",
-         {row("a", "  3 ", "\u00a0m ", "m"), row("b", " \t", "m", "m"), row("c", "", "", "")},
+         {hinted_row("a", "  3 ", "\u00a0m ", "m"), hinted_row("b", " \t", "m", "m"),
+          hinted_row("c", "", "", "")},
          std::nullopt,
          R"({"key":"k","inputs":{"a":"3 m"},"target":null})"},
         {"no unit hint or a unitless one sends the value alone",
-         {row("a", "2", "kg", ""), row("b", "3", "%", "1"), row("c", "4", " ", "m")},
+         {hinted_row("a", "2", "kg", ""), hinted_row("b", "3", "%", "1"),
+          hinted_row("c", "4", " ", "m")},
          std::nullopt,
          R"({"key":"k","inputs":{"a":"2","b":"3","c":"4"},"target":null})"},
         {"the target row is never sent",
-         {row("F", "9", "N", "N"), row("m", "2", "kg", "kg")},
+         {hinted_row("F", "9", "N", "N"), hinted_row("m", "2", "kg", "kg")},
          "F",
          R"({"key":"k","inputs":{"m":"2 kg"},"target":"F"})"},
         {"every field blank",
-         {row("a", "", "m", "m")},
+         {hinted_row("a", "", "m", "m")},
          std::nullopt,
          R"({"key":"k","inputs":{},"target":null})"},
         {"texts of every type travel as typed",
-         {row("L", "85, 85", "", ""), row("cls", "d", "", ""), row("on", "TRUE", "", "")},
+         {hinted_row("L", "85, 85", "", ""), hinted_row("cls", "d", "", ""),
+          hinted_row("on", "TRUE", "", "")},
          std::nullopt,
          R"({"key":"k","inputs":{"L":"85, 85","cls":"d","on":"TRUE"},"target":null})"},
     };

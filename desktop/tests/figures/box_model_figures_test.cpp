@@ -9,7 +9,7 @@
 namespace ov::shell {
 namespace {
 
-CapabilityForm box_model_form() {
+CapabilityForm box_model_example_form() {
     CapabilityForm form;
     form.key = "enveng_box_model";
     form.model_id = "environmental_engineering";
@@ -28,7 +28,7 @@ CapabilityForm box_model_form() {
 }
 
 TEST(BoxModelFigures, DrawnAt1040By680WithTheirText) {
-    const RunResult run = run_request(model_entry(), box_model_form());
+    const RunResult run = run_request(model_entry(), box_model_example_form());
     ASSERT_TRUE(run.outcome.solved) << run.outcome.message;
     const std::vector<FigureImage> figures =
         draw_figures(model_entry().model, run.request_text, /*dark=*/false, kRenderScale);

@@ -5,7 +5,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered =
+[[maybe_unused]] const bool kAirPollutionCasesRegistered =
     harness::register_case_tables("environmental-engineering/tests/air_pollution/cases");
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "harness/non_finite.h"
 #include "harness/work_steps.h"
 #include "kit/checks.h"
 #include "kit/finish_outputs.h"
@@ -23,8 +24,8 @@ using ov::new_float;
 using ov::new_str;
 using ov::PyValue;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using harness::kInf;
+using harness::kNaN;
 
 std::string message_of(const ov::PyResult& r) {
     if (r.ok()) return "(value)";

@@ -5,7 +5,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered =
+[[maybe_unused]] const bool kGasTransferCasesRegistered =
     harness::register_case_tables("environmental-engineering/tests/gas_transfer/cases");
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "harness/non_finite.h"
 #include "harness/work_steps.h"
 #include "py/big_values.h"
 #include "py/text.h"
@@ -20,8 +21,8 @@ using ov::new_str;
 using ov::new_tuple;
 using ov::PyValue;
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using harness::kInf;
+using harness::kNaN;
 
 TEST(CheckResidual, Table) {
     struct Case {

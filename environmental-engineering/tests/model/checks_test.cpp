@@ -5,6 +5,7 @@
 
 #include <limits>
 
+#include "harness/non_finite.h"
 #include "py/big_values.h"
 #include "py/work.h"
 
@@ -16,8 +17,8 @@ using ov::new_str;
 using ov::new_tuple;
 using ov::PyValue;
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using harness::kInf;
+using harness::kNaN;
 
 std::string message_of(const ov::PyStatus& status) {
     if (status.ok()) return "(passes)";

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "harness/non_finite.h"
 #include "py/big_values.h"
 #include "py/text.h"
 
@@ -17,7 +18,7 @@ using ov::new_list;
 using ov::new_str;
 using ov::PyValue;
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using harness::kInf;
 
 TEST(NormaliseOutputValue, Table) {
     struct Case {

@@ -8,6 +8,7 @@
 
 #include "engine/solve.h"
 #include "fake_rows.h"
+#include "harness/non_finite.h"
 #include "kit/finish_outputs.h"
 #include "pack/model.h"
 
@@ -16,8 +17,8 @@ namespace {
 using ov::new_float;
 using ov::PyValue;
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using harness::kInf;
+using harness::kNaN;
 
 // The outputs the procedure gives on the current case: C, L and Q in that order (declared C, Q, L).
 struct Outputs {

@@ -20,9 +20,9 @@ using ov::PyResult;
 using ov::PyValue;
 
 // f(x) = (x * x) * a + b over the captured (a, b): one or two work steps per call.
-int g_calls = 0;
+int g_quadratic_calls = 0;
 PyResult quadratic(std::span<const PyValue> captured, std::span<const PyValue> args) {
-    ++g_calls;
+    ++g_quadratic_calls;
     const PyValue x = ov::arg_or_none(args, 0);
     OV_TRY(x2, ov::py_mul(x, x));
     OV_TRY(ax2, ov::py_mul(x2, captured[0]));
@@ -30,7 +30,7 @@ PyResult quadratic(std::span<const PyValue> captured, std::span<const PyValue> a
 }
 // f(x) = x + b: one work step per call.
 PyResult shifted(std::span<const PyValue> captured, std::span<const PyValue> args) {
-    ++g_calls;
+    ++g_quadratic_calls;
     return ov::py_add(ov::arg_or_none(args, 0), captured[0]);
 }
 
@@ -66,7 +66,7 @@ TEST(BisectRoot, Roots) {
 }
 
 TEST(BisectRoot, StopsAtAdjacentDoublesCountingFourStepsPerHalving) {
-    g_calls = 0;
+    g_quadratic_calls = 0;
     const std::uint64_t before = ov::work_counter();
     const PyResult r =
         enveng::bisect_root(parabola(1.0, -2.0), new_float(0.0), new_float(2.0), new_int(500));
@@ -76,12 +76,12 @@ TEST(BisectRoot, StopsAtAdjacentDoublesCountingFourStepsPerHalving) {
     EXPECT_TRUE(root == std::sqrt(2.0) || root == std::nextafter(std::sqrt(2.0), 0.0) ||
                 root == std::nextafter(std::sqrt(2.0), 2.0))
         << root;
-    const std::uint64_t halvings = g_calls - 2;
+    const std::uint64_t halvings = g_quadratic_calls - 2;
     EXPECT_GE(halvings, 50u);
     EXPECT_LE(halvings, 54u);
     // f: 3 steps a call; the sign test: 2; each halving: 4; the halving that finds adjacent ends:
     // 2 (sum and product); the final midpoint: 2.
-    EXPECT_EQ(work, 3u * g_calls + 2 + 4 * halvings + 2 + 2);
+    EXPECT_EQ(work, 3u * g_quadratic_calls + 2 + 4 * halvings + 2 + 2);
 }
 
 TEST(BisectRoot, Refusals) {

@@ -9,6 +9,7 @@
 
 #include "fake_rows.h"
 #include "harness/debug_capture.h"
+#include "harness/non_finite.h"
 #include "model/debug_lines.h"
 #include "py/arith.h"
 #include "py/work.h"
@@ -24,7 +25,7 @@ using ov::new_str;
 using ov::PyResult;
 using ov::PyValue;
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using harness::kInf;
 
 // Test procedures see how often they ran: the first run is call 1, the re-run call 2.
 int g_runs = 0;

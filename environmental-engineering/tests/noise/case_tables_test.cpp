@@ -4,7 +4,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered =
+[[maybe_unused]] const bool kNoiseCasesRegistered =
     harness::register_case_tables("environmental-engineering/tests/noise/cases");
 
 }  // namespace

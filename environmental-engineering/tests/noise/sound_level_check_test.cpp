@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "harness/non_finite.h"
 #include "harness/procedure_cases.h"
 #include "harness/work_steps.h"
 #include "topics/noise/sound_levels.h"
@@ -12,8 +13,8 @@ namespace {
 
 using harness::floats;
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using harness::kInf;
+using harness::kNaN;
 
 std::string outcome(const ov::PyStatus& status) {
     return status.ok() ? "ok" : status.error().message();

@@ -82,8 +82,8 @@ void check_listed_form(const ov::JsonValue& listed) {
     }
 }
 
-[[maybe_unused]] const bool kRegistered = harness::register_case_tables(
-    "environmental-engineering/tests/pack/cases",
-    {{"error", check_broken_source}, {"checks", check_listed_form}});
+[[maybe_unused]] const bool kPackCasesRegistered =
+    harness::register_case_tables("environmental-engineering/tests/pack/cases",
+                                  {{"error", check_broken_source}, {"checks", check_listed_form}});
 
 }  // namespace

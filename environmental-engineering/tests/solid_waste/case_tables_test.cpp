@@ -5,7 +5,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered =
+[[maybe_unused]] const bool kSolidWasteCasesRegistered =
     harness::register_case_tables("environmental-engineering/tests/solid_waste/cases");
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered =
+[[maybe_unused]] const bool kWastewaterCasesRegistered =
     harness::register_case_tables("environmental-engineering/tests/wastewater/cases");
 
 }  // namespace

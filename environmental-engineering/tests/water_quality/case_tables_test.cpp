@@ -6,7 +6,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered = harness::register_case_tables(
+[[maybe_unused]] const bool kWaterQualityCasesRegistered = harness::register_case_tables(
     "environmental-engineering/tests/water_quality/cases", water_quality_tests::case_kinds());
 
 }  // namespace

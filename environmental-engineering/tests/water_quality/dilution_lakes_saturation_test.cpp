@@ -5,6 +5,7 @@
 
 #include <limits>
 
+#include "harness/non_finite.h"
 #include "harness/procedure_cases.h"
 #include "py/items.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 using harness::floats;
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using harness::kInf;
 
 // Salt lowers the saturation at every temperature of the range.
 TEST(DilutionLakesSaturation, SaltLowersTheSaturation) {

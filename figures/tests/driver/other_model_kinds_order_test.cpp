@@ -29,7 +29,7 @@ std::optional<figtest::Outputs> mixed(const KeywordMap& in) {
          {"pole", JsonValue::object({{"re", JsonValue(-p)}, {"im", JsonValue(1.0)}})}});
 }
 
-std::vector<std::string> titles(const std::vector<Figure>& figures) {
+std::vector<std::string> other_model_titles(const std::vector<Figure>& figures) {
     std::vector<std::string> out;
     for (const Figure& f : figures) {
         EXPECT_EQ(figtest::xml_error(f.svg), "") << f.title;
@@ -67,8 +67,9 @@ TEST(OtherModelKindsOrder, TruthTableGenotypesThenTheMiddleStage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const FigureRequest request{"t_mixed", c.inputs, std::nullopt, std::nullopt, std::nullopt};
-        EXPECT_EQ(titles(build_figures(model, request, std::nullopt, figtest::fake_clock)),
-                  c.titles);
+        EXPECT_EQ(
+            other_model_titles(build_figures(model, request, std::nullopt, figtest::fake_clock)),
+            c.titles);
     }
 }
 

@@ -13,7 +13,7 @@
 namespace ov::figures {
 namespace {
 
-figtest::Outputs& answer() {
+figtest::Outputs& plane_points_answer() {
     static thread_local figtest::Outputs outputs;
     return outputs;
 }
@@ -31,9 +31,9 @@ std::string rows_text(std::size_t n) {
 class PlanePointsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        answer() = {};
+        plane_points_answer() = {};
         figtest::procedures()["t_plane"] = [](const KeywordMap&) {
-            return figtest::outputs(answer());
+            return figtest::outputs(plane_points_answer());
         };
     }
 
@@ -60,7 +60,7 @@ class PlanePointsTest : public ::testing::Test {
 };
 
 TEST_F(PlanePointsTest, VectorsWithAZeroVectorGolden) {
-    answer() = {{"r", read_json("[0.5, 0.5]").value()}};
+    plane_points_answer() = {{"r", read_json("[0.5, 0.5]").value()}};
     const std::optional<FigureBody> body = plane_points_figure(
         figtest::context_for(model, "t_plane", figtest::texts({{"u", "1, 0"}, {"v", "0, 0"}})));
     ASSERT_TRUE(body);

@@ -13,7 +13,7 @@
 namespace ov::figures {
 namespace {
 
-figtest::Outputs& answer() {
+figtest::Outputs& series_answer() {
     static thread_local figtest::Outputs outputs;
     return outputs;
 }
@@ -41,9 +41,9 @@ FigureContext context(const std::string& values) {
 class SeriesFigureTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        answer() = {};
+        series_answer() = {};
         figtest::procedures()["t_series"] = [](const KeywordMap&) {
-            return figtest::outputs(answer());
+            return figtest::outputs(series_answer());
         };
     }
 
@@ -58,9 +58,9 @@ class SeriesFigureTest : public ::testing::Test {
 };
 
 TEST_F(SeriesFigureTest, XyPlotWithLegendGolden) {
-    answer() = {{"x", read_json("[0, 1, 2, 3, 4]").value()},
-                {"y1", read_json("[0.5, 1.5, 2.5, 1.25, 0.75]").value()},
-                {"y2", read_json("[-0.5, 0.25, 1, 2, 3.5]").value()}};
+    series_answer() = {{"x", read_json("[0, 1, 2, 3, 4]").value()},
+                       {"y1", read_json("[0.5, 1.5, 2.5, 1.25, 0.75]").value()},
+                       {"y2", read_json("[-0.5, 0.25, 1, 2, 3.5]").value()}};
     const std::optional<FigureBody> body =
         series_figure(figtest::context_for(model, "t_series", figtest::texts({{"n", "5"}})));
     ASSERT_TRUE(body);
@@ -74,9 +74,9 @@ TEST_F(SeriesFigureTest, XyPlotWithLegendGolden) {
 }
 
 TEST_F(SeriesFigureTest, EveryEntryBarsGolden) {
-    answer() = {{"station", read_json(R"(["north", "middle reach", "south"])").value()},
-                {"flow_in", read_json("[3.5, 1.25, 2]").value()},
-                {"flow_out", read_json("[2.5, 0.75, 1.5]").value()}};
+    series_answer() = {{"station", read_json(R"(["north", "middle reach", "south"])").value()},
+                       {"flow_in", read_json("[3.5, 1.25, 2]").value()},
+                       {"flow_out", read_json("[2.5, 0.75, 1.5]").value()}};
     const std::optional<FigureBody> body =
         series_figure(figtest::context_for(model, "t_series", figtest::texts({{"n", "3"}})));
     ASSERT_TRUE(body);

@@ -15,7 +15,7 @@
 namespace ov::figures {
 namespace {
 
-std::vector<double>& tried() {
+std::vector<double>& tried_inputs() {
     static thread_local std::vector<double> values;
     return values;
 }
@@ -24,12 +24,12 @@ class SweepInputsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         figtest::reset_counters();
-        tried().clear();
+        tried_inputs().clear();
         // y follows a, b moves only z, c moves nothing, n is an integer, t a text.
         figtest::procedures()["t_probe"] =
             [](const KeywordMap& in) -> std::optional<figtest::Outputs> {
             const double a = figtest::number(in, "a");
-            tried().push_back(a);
+            tried_inputs().push_back(a);
             const double b = in.contains("b") ? figtest::number(in, "b") : 1.0;
             const double n =
                 in.contains("n") ? static_cast<double>(in.find("n")->second.as_integer()) : 0.0;
@@ -61,7 +61,7 @@ class SweepInputsTest : public ::testing::Test {
                      std::optional<std::uint64_t> runs = std::nullopt) {
         const Answer answer = solve(model, key, inputs);
         EXPECT_EQ(answer.outcome, "SOLVED");
-        tried().clear();
+        tried_inputs().clear();
         SweepBudget budget =
             make_sweep_budget(model, key, std::nullopt, runs, std::nullopt, figtest::fake_clock);
         adopt_base_answer(budget, 2000);
@@ -74,12 +74,12 @@ class SweepInputsTest : public ::testing::Test {
 TEST_F(SweepInputsTest, ProbingOrderAndWinner) {
     const Prepared zero = prepare("t_probe", figtest::texts({{"a", "0 m"}}));
     ASSERT_EQ(zero.inputs.size(), 1u);
-    EXPECT_EQ(tried(), (std::vector<double>{-0.5, 0.5}));
+    EXPECT_EQ(tried_inputs(), (std::vector<double>{-0.5, 0.5}));
     EXPECT_EQ(zero.inputs[0].curves, (std::vector<CurveRef>{CurveRef::whole("y")}));
     EXPECT_FALSE(zero.inputs[0].difference);
 
     const Prepared five = prepare("t_probe", figtest::texts({{"a", "5 m"}}));
-    EXPECT_EQ(tried(), (std::vector<double>{3, 7}));  // 0.6 v and 1.4 v
+    EXPECT_EQ(tried_inputs(), (std::vector<double>{3, 7}));  // 0.6 v and 1.4 v
     EXPECT_EQ(five.inputs[0].unit, "m");
     EXPECT_EQ(five.inputs[0].label, "first length");
 }
@@ -96,7 +96,7 @@ TEST_F(SweepInputsTest, IntegerProbeSets) {
         inputs.emplace_back("n", InputValue::make_text(c.value));
         figtest::procedures()["t_probe"] =
             [](const KeywordMap& in) -> std::optional<figtest::Outputs> {
-            tried().push_back(static_cast<double>(in.find("n")->second.as_integer()));
+            tried_inputs().push_back(static_cast<double>(in.find("n")->second.as_integer()));
             return figtest::outputs(
                 {{"y", JsonValue(static_cast<double>(in.find("n")->second.as_integer()))}});
         };
@@ -105,7 +105,7 @@ TEST_F(SweepInputsTest, IntegerProbeSets) {
         ASSERT_EQ(p.inputs.size(), 1u);
         EXPECT_EQ(p.inputs[0].name, "n");
         EXPECT_TRUE(p.inputs[0].integer);
-        EXPECT_TRUE(std::equal(c.first_set.begin(), c.first_set.end(), tried().end() - 2));
+        EXPECT_TRUE(std::equal(c.first_set.begin(), c.first_set.end(), tried_inputs().end() - 2));
     }
 }
 

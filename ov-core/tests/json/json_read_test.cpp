@@ -162,7 +162,7 @@ TEST(JsonRead, ErrorAboutMalformedUtf8WritesAsValidUtf8) {
     EXPECT_TRUE(read_json(written).ok());
 }
 
-std::string nested(std::size_t depth) {
+std::string nested_arrays(std::size_t depth) {
     std::string text;
     for (std::size_t i = 0; i < depth; ++i) text += i % 2 ? "{\"k\":" : "[";
     text += "0";
@@ -171,16 +171,16 @@ std::string nested(std::size_t depth) {
 }
 
 TEST(JsonRead, NestingLimit) {
-    const Checked<JsonValue> at_limit = read_json(nested(512));
+    const Checked<JsonValue> at_limit = read_json(nested_arrays(512));
     ASSERT_TRUE(at_limit.ok()) << at_limit.message();
-    EXPECT_EQ(write_json(at_limit.value()), nested(512));
+    EXPECT_EQ(write_json(at_limit.value()), nested_arrays(512));
 
     EXPECT_EQ(read_json(std::string(513, '[')).message(),
               "nesting deeper than 512 levels at line 1 column 513");
     // Brackets inside strings do not count, and the position is that of the opening bracket.
     const std::string text = "[\"[[{\\\"\",\n" + std::string(600, '[');
     EXPECT_EQ(read_json(text).message(), "nesting deeper than 512 levels at line 2 column 512");
-    EXPECT_EQ(read_json(nested(600)).message(),
+    EXPECT_EQ(read_json(nested_arrays(600)).message(),
               "nesting deeper than 512 levels at line 1 column 1537");
 
     const Checked<JsonValue> huge = read_json(std::string(200000, '[') + std::string(200000, ']'));

@@ -10,10 +10,12 @@
 #include <random>
 #include <string>
 
+#include "harness/non_finite.h"
+
 namespace ov {
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using harness::kInf;
 
 mpz_class pow2(unsigned long e) {
     mpz_class r;

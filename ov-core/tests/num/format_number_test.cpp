@@ -9,7 +9,7 @@
 namespace ov {
 namespace {
 
-struct Case {
+struct FormatCase {
     double x;
     unsigned digits;
     const char* want;
@@ -18,7 +18,7 @@ struct Case {
 TEST(FormatNumber, MatchesPythonG) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    const Case cases[] = {
+    const FormatCase cases[] = {
         {1234.5678, 6, "1234.57"},
         {0.000123456, 6, "0.000123456"},
         {0.0000123456, 6, "1.23456e-05"},
@@ -65,7 +65,7 @@ TEST(FormatNumber, MatchesPythonG) {
         {12345.0, 5, "12345"},
         {99999.5, 5, "1e+05"},
     };
-    for (const Case& c : cases) {
+    for (const FormatCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + " digits " + std::to_string(c.digits));
         EXPECT_EQ(format_number(c.x, c.digits), c.want);
     }

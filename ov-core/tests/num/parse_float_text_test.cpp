@@ -11,12 +11,13 @@
 #include <random>
 #include <string>
 
+#include "harness/non_finite.h"
 #include "num/read_decimal.h"
 
 namespace ov {
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using harness::kInf;
 
 // Expected outcome: a value (compared with its sign), NaN, or nothing.
 struct Want {

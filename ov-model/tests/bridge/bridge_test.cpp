@@ -6,6 +6,7 @@
 
 #include "bridge/py_bridge.h"
 #include "harness/containers_test_support.h"
+#include "harness/non_finite.h"
 #include "json/json_write.h"
 #include "py/arith.h"
 #include "py/builtins.h"
@@ -17,8 +18,8 @@ namespace {
 
 using namespace ov::test;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using harness::kInf;
+using harness::kNaN;
 
 PyResult identity(std::span<const PyValue>, std::span<const PyValue> args) {
     return arg_or_none(args, 0);

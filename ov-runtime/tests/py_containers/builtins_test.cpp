@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "harness/containers_test_support.h"
+#include "harness/non_finite.h"
 #include "py/arith.h"
 #include "py/work.h"
 
@@ -15,8 +16,8 @@ namespace {
 
 using namespace ov::test;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using harness::kInf;
+using harness::kNaN;
 
 PyValue tenths(int n) {
     PyValues items(static_cast<std::size_t>(n), F(0.1));

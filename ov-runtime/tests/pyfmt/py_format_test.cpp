@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "harness/non_finite.h"
 #include "harness/py_test_support.h"
 #include "py/arith.h"
 #include "py/big_values.h"
@@ -20,8 +21,8 @@ namespace {
 
 using namespace ov::test;
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using harness::kInf;
+using harness::kNaN;
 
 // The text, or "error " and the debug text of the error.
 std::string shown(const Result<std::string>& r) {

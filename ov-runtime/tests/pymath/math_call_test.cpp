@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "harness/non_finite.h"
 #include "harness/py_test_support.h"
 #include "py/arith.h"
 #include "py/big_values.h"
@@ -15,25 +16,25 @@ namespace {
 
 using namespace ov::test;
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using harness::kInf;
+using harness::kNaN;
 const char* const kDomain = "Value(\"math domain error\")";
 
-struct Case {
+struct MathCallCase {
     const char* name;
     PyValue x;
     std::string expected;
 };
 
-void check(std::initializer_list<Case> cases) {
-    for (const Case& c : cases) {
+void check_math_calls(std::initializer_list<MathCallCase> cases) {
+    for (const MathCallCase& c : cases) {
         SCOPED_TRACE(std::string(c.name) + "(" + py_repr(c.x) + ")");
         EXPECT_EQ(show(math_call(c.name, c.x)), c.expected);
     }
 }
 
 TEST(MathCall, FloorCeilTruncAreExactForIntegersAndFractions) {
-    check({
+    check_math_calls({
         {"floor", I(7), "Int 7"},
         {"ceil", I(7), "Int 7"},
         {"floor", pow2(64), "LongInt 18446744073709551616"},
@@ -51,7 +52,7 @@ TEST(MathCall, FloorCeilTruncAreExactForIntegersAndFractions) {
 }
 
 TEST(MathCall, FloorCeilTruncOfFloats) {
-    check({
+    check_math_calls({
         {"floor", F(2.7), "Int 2"},
         {"ceil", F(2.5), "Int 3"},
         {"trunc", F(-2.5), "Int -2"},
@@ -70,7 +71,7 @@ TEST(MathCall, FloorCeilTruncOfFloats) {
 }
 
 TEST(MathCall, DomainRulesAndNaN) {
-    check({
+    check_math_calls({
         {"sqrt", F(-1.0), kDomain},
         {"sqrt", F(-0.0), "Float -0.0"},
         {"sqrt", I(16), "Float 4.0"},
@@ -115,7 +116,7 @@ TEST(MathCall, DomainRulesAndNaN) {
 }
 
 TEST(MathCall, OverflowOfTheExponentialFamily) {
-    check({
+    check_math_calls({
         {"exp", I(709), "Float 8.218407461554972e+307"},
         {"exp", I(710), "Overflow"},
         {"exp", F(kInf), "Float inf"},
@@ -134,7 +135,7 @@ TEST(MathCall, LogarithmsOfIntegersBeyondTheFloatRange) {
     const PyValue minus_big = py_neg(pow10(400)).value();
     // 2^1024 - 2^970 - 1: the largest integer whose nearest double is finite (the float path).
     const PyValue below_limit = int_result((mpz_class(1) << 1024) - (mpz_class(1) << 970) - 1);
-    check({
+    check_math_calls({
         {"log2", pow2(1100), "Float 1100.0"},            // m = 0.5, b = 1101
         {"log", pow10(400), "Float 921.0340371976182"},  // about 921.034
         {"log10", pow10(400), "Float 400.0"},
@@ -150,7 +151,7 @@ TEST(MathCall, LogarithmsOfIntegersBeyondTheFloatRange) {
 }
 
 TEST(MathCall, UnknownNamesAfterTheConversion) {
-    check({
+    check_math_calls({
         {"hypot", I(3), "Unsupported(\"math.hypot\")"},
         {"pi", F(1.0), "Unsupported(\"math.pi\")"},
         {"Exp", F(1.0), "Unsupported(\"math.Exp\")"},
@@ -171,7 +172,7 @@ TEST(MathCall, TheArgumentIsLeftAsItWas) {
 }
 
 TEST(MathGamma, ValuesAndFailures) {
-    check({
+    check_math_calls({
         {"gamma", I(5), "Float 24.0"},
         {"gamma", I(23), "Float 1.1240007277776077e+21"},
         {"gamma", F(0.5), "Float 1.7724538509055159"},
@@ -205,7 +206,7 @@ TEST(MathGamma, ValuesAndFailures) {
 // halves from 140 on. lgamma(10) is one ulp below ln(9!) = 12.8018274800814696...: the steps'
 // own rounding, kept.
 TEST(MathGamma, FollowsTheDocumentedSteps) {
-    check({
+    check_math_calls({
         {"gamma", F(1.5), "Float 0.886226925452758"},
         {"gamma", F(3.7), "Float 4.170651783796603"},
         {"gamma", F(7.25), "Float 1155.3810139199893"},

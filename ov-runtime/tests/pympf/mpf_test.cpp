@@ -67,14 +67,14 @@ class AtPrecision {
     std::uint64_t old_;
 };
 
-struct Case {
+struct MpfCase {
     const char* name;
     PyResult result;
     const char* expected;
 };
 
-void check(std::initializer_list<Case> cases) {
-    for (const Case& c : cases) {
+void check_mpf(std::initializer_list<MpfCase> cases) {
+    for (const MpfCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(show(c.result), c.expected);
     }
@@ -90,7 +90,7 @@ TEST(Mpf, HookDeclinesWithoutAnMpfOrWithAComplex) {
 TEST(Mpf, AtTheInitialPrecisionResultsAreFloats) {
     ASSERT_EQ(mp_prec(), 53u);
     const PyValue long_int = int_result(mpz_class("100000000000000000000000000001"));
-    check({
+    check_mpf({
         {"mpf 1 + 2", py_add(M(1.0), new_int(2)), "Float 3.0"},
         {"mpf 1 / 3: one rounding of the 117-bit quotient", py_truediv(M(1.0), new_int(3)),
          "Float 0.3333333333333333"},
@@ -110,7 +110,7 @@ TEST(Mpf, AtTheInitialPrecisionResultsAreFloats) {
 }
 
 TEST(Mpf, DivisionAndPowerRules) {
-    check({
+    check_mpf({
         {"mpf / 0", py_truediv(M(1.0), new_int(0)), "ZeroDivision"},
         {"mpf / -0.0", py_truediv(M(1.0), new_float(-0.0)), "ZeroDivision"},
         {"mpf / inf", py_truediv(M(1.0), new_float(INFINITY)), "Float 0.0"},
@@ -204,7 +204,7 @@ TEST(Mpf, AtAHigherPrecisionResultsAreMpfValues) {
         mpfr_div_ui(expected.get(), expected.get(), 3, MPFR_RNDN);
         EXPECT_TRUE(mpfr_equal_p(q.get(), expected.get()));
     }
-    check({
+    check_mpf({
         {"mpf 1 + 2", py_add(M(1.0), new_int(2)), "Mpf mpf('3.0')"},
         {"-mpf", py_neg(M(2.0)), "Mpf mpf('-2.0')"},
         {"abs(-mpf)", PyResult(mpf_abs(M(-2.5))), "Mpf mpf('2.5')"},

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "expr/eval_expr.h"
+#include "harness/non_finite.h"
 #include "tree_builders.h"
 
 namespace ov {
@@ -12,7 +13,7 @@ namespace {
 using namespace ov::test;
 using F = ExprFunction;
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using harness::kInf;
 constexpr double kU = 0x1p-52;
 
 TEST(EvalExprBounded, ValuesAndBounds) {
@@ -24,7 +25,7 @@ TEST(EvalExprBounded, ValuesAndBounds) {
     };
     const Case cases[] = {
         {"number", num(-3), {}, -3, 0, 3 * kU},
-        {"rational", q(1, 4), {}, 0.25, 0, 0.25 * kU},
+        {"rational", ratio(1, 4), {}, 0.25, 0, 0.25 * kU},
         {"complex", cx(3, 4), {}, 3, 4, 5 * kU},
         {"symbol", sym("x"), {{"x", 2}}, 2, 0, 2 * kU},
         {"empty sum", add(), {}, 0, 0, 0},
@@ -88,10 +89,10 @@ TEST(EvalExprBounded, PowerBounds) {
 TEST(EvalExprBounded, AlwaysUsesTheComplexPower) {
     // The cube-root rule of the plain evaluator does not apply: x^(1/3) at x = -8 is the
     // principal complex root in both, and at 8 the bounded value is pow(8, 1/3).
-    auto r = eval_expr_bounded(pw(sym("x"), q(1, 3)), {{"x", 8}});
+    auto r = eval_expr_bounded(pw(sym("x"), ratio(1, 3)), {{"x", 8}});
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r->value.re, std::pow(8.0, 1.0 / 3.0));
-    r = eval_expr_bounded(pw(sym("x"), q(1, 3)), {{"x", -8}});
+    r = eval_expr_bounded(pw(sym("x"), ratio(1, 3)), {{"x", -8}});
     ASSERT_TRUE(r.ok());
     EXPECT_NEAR(r->value.im, 1.7320508075688772, 1e-15);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "expr/complex_kernels.h"
+#include "harness/non_finite.h"
 #include "tree_builders.h"
 
 namespace ov {
@@ -16,7 +17,7 @@ namespace {
 using namespace ov::test;
 using F = ExprFunction;
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using harness::kInf;
 
 struct ValueCase {
     const char* name;
@@ -30,19 +31,19 @@ struct ValueCase {
 TEST(EvalExpr, ExactValues) {
     const ValueCase cases[] = {
         {"number", num(2.5), {}, 2.5, 0},
-        {"rational divides at evaluation", q(1, 4), {}, 0.25, 0},
-        {"rational with zero q is infinite", q(1, 0), {}, kInf, 0},
+        {"rational divides at evaluation", ratio(1, 4), {}, 0.25, 0},
+        {"rational with zero q is infinite", ratio(1, 0), {}, kInf, 0},
         {"complex constant", cx(1, -2), {}, 1, -2},
         {"bound symbol", sym("Q"), {{"Q", 3.5}}, 3.5, 0},
         {"empty sum", add(), {}, 0, 0},
         {"empty product", mul(), {}, 1, 0},
         {"sum", add(sym("a"), num(1), cx(0, 2)), {{"a", 2}}, 3, 2},
-        {"real product keeps a zero imaginary part", mul(q(1, 0), num(2)), {}, kInf, 0},
+        {"real product keeps a zero imaginary part", mul(ratio(1, 0), num(2)), {}, kInf, 0},
         {"complex product", mul(cx(1, 2), cx(3, 4)), {}, -5, 10},
         {"power", pw(num(2), num(10)), {}, 1024, 0},
-        {"cube root of a positive real", pw(sym("x"), q(1, 3)), {{"x", 8}}, 2, 0},
-        {"reciprocal cube root", pw(sym("x"), q(-1, 3)), {{"x", 8}}, 0.5, 0},
-        {"cube root of zero", pw(num(0), q(1, 3)), {}, 0, 0},
+        {"cube root of a positive real", pw(sym("x"), ratio(1, 3)), {{"x", 8}}, 2, 0},
+        {"reciprocal cube root", pw(sym("x"), ratio(-1, 3)), {{"x", 8}}, 0.5, 0},
+        {"cube root of zero", pw(num(0), ratio(1, 3)), {}, 0, 0},
         {"negative base, whole exponent", pw(num(-2), num(3)), {}, -8, 0},
         {"zero to a negative fraction", pw(num(0), num(-0.5)), {}, kInf, 0},
         {"log of a power does not overflow",
@@ -95,7 +96,7 @@ TEST(EvalExpr, ComplexValues) {
         C expected;
     };
     const Case cases[] = {
-        {"principal cube root of a negative", pw(num(-8), q(1, 3)), C(1, 1.7320508075688772)},
+        {"principal cube root of a negative", pw(num(-8), ratio(1, 3)), C(1, 1.7320508075688772)},
         {"square root of a negative", pw(num(-4), num(0.5)), C(0, 2)},
         {"i squared", pw(cx(0, 1), num(2)), C(-1, 0)},
         {"sin", fn(F::Sin, cx(0.5, 0.7)), std::sin(z)},
@@ -135,12 +136,12 @@ TEST(EvalExpr, Errors) {
         {"unbound symbol", add(num(1), sym("Q_in")), "no value for Q_in"},
         {"unbound symbol in an exponent", pw(num(2), sym("n")), "no value for n"},
         {"complex atan", fn(F::Atan, cx(1, 1e-300)), "complex atan"},
-        {"atan of a NaN imaginary part", fn(F::Atan, mul(cx(0, 1), q(0, 0))), "complex atan"},
+        {"atan of a NaN imaginary part", fn(F::Atan, mul(cx(0, 1), ratio(0, 0))), "complex atan"},
         {"LambertW of a complex number", fn(F::LambertW, cx(1, 1e-6)),
          "LambertW of a complex number"},
         {"LambertW below -1/e", fn(F::LambertW, num(-0.5)),
          "LambertW below -1/e has no real value"},
-        {"LambertW of NaN", fn(F::LambertW, q(0, 0)), "LambertW of NaN"},
+        {"LambertW of NaN", fn(F::LambertW, ratio(0, 0)), "LambertW of NaN"},
         {"a call without arguments", expr_call(F::Sin, {}), "bad list"},
     };
     for (const auto& c : cases) {

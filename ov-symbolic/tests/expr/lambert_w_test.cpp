@@ -5,10 +5,12 @@
 #include <cmath>
 #include <limits>
 
+#include "harness/non_finite.h"
+
 namespace ov {
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using harness::kInf;
 // -1/e rounded to a double; e*x + 1 is then a tiny negative number.
 constexpr double kBranchPoint = -0.36787944117144233;
 

@@ -10,7 +10,7 @@ namespace ov::test {
 inline ExprNode num(double v) {
     return expr_num(v);
 }
-inline ExprNode q(double p, double q) {
+inline ExprNode ratio(double p, double q) {
     return expr_rational(p, q);
 }
 inline ExprNode cx(double re, double im) {

@@ -41,7 +41,7 @@ TEST(ReadForm, BindsTheActivatedSludgeQuestion) {
     EXPECT_FALSE(form->target);
 }
 
-struct Case {
+struct FormCase {
     const char* name;
     std::string q;
     std::string inputs;
@@ -51,7 +51,7 @@ struct Case {
 };
 
 TEST(ReadForm, BindsOnlyUnambiguousConfirmedValues) {
-    const Case cases[] = {
+    const FormCase cases[] = {
         {"two inputs with one value bind neither",
          "Mix: a = 5, b = 5",
          R"({"a": 5, "b": 5})",
@@ -163,7 +163,7 @@ TEST(ReadForm, BindsOnlyUnambiguousConfirmedValues) {
          "SRT=Fixed(\"10 day\")"},
     };
     const Model model;
-    for (const Case& c : cases) {
+    for (const FormCase& c : cases) {
         SCOPED_TRACE(c.name);
         const std::optional<QuestionForm> form =
             read_form(model, solved_entry(c.q, "enveng_x", c.inputs, c.changes, c.checks));

@@ -11,7 +11,7 @@
 
 namespace {
 
-ov::Reading reading(std::string key, float score, std::string tag = "") {
+ov::Reading ranked_reading(std::string key, float score, std::string tag = "") {
     ov::Reading r;
     r.key = std::move(key);
     r.score = score;
@@ -30,15 +30,15 @@ std::string order(const std::vector<ov::Reading>& readings) {
 }
 
 TEST(ReadingOrder, ScoreThenKeyThenTheOrderMade) {
-    std::vector<ov::Reading> readings = {reading("b", 3.5f),
-                                         reading("enveng_briggs_plume_rise", 2.0f),
-                                         reading("a", 4.0f),
-                                         reading("c", 2.0f, "1"),
-                                         reading("enveng_box_model", 2.0f),
-                                         reading("c", 2.0f, "2"),
-                                         reading("ab", 2.0f),
-                                         reading("nan", std::nanf("")),
-                                         reading("a", 2.0f)};
+    std::vector<ov::Reading> readings = {ranked_reading("b", 3.5f),
+                                         ranked_reading("enveng_briggs_plume_rise", 2.0f),
+                                         ranked_reading("a", 4.0f),
+                                         ranked_reading("c", 2.0f, "1"),
+                                         ranked_reading("enveng_box_model", 2.0f),
+                                         ranked_reading("c", 2.0f, "2"),
+                                         ranked_reading("ab", 2.0f),
+                                         ranked_reading("nan", std::nanf("")),
+                                         ranked_reading("a", 2.0f)};
     ov::insertion_sort_readings(readings);
     EXPECT_EQ(order(readings), "a b a ab c1 c2 enveng_box_model enveng_briggs_plume_rise nan");
 }
@@ -46,8 +46,8 @@ TEST(ReadingOrder, ScoreThenKeyThenTheOrderMade) {
 TEST(ReadingOrder, LongListsSortAlike) {
     std::vector<ov::Reading> a;
     for (int i = 0; i < 30; ++i)
-        a.push_back(
-            reading("k" + std::to_string(i % 7), static_cast<float>(i % 4), std::to_string(i)));
+        a.push_back(ranked_reading("k" + std::to_string(i % 7), static_cast<float>(i % 4),
+                                   std::to_string(i)));
     std::vector<ov::Reading> b = a;
     ov::sort_readings(a);  // more than 20: the standard stable sort
     ov::insertion_sort_readings(b);
@@ -55,7 +55,7 @@ TEST(ReadingOrder, LongListsSortAlike) {
 }
 
 TEST(ReadingCompleteness, NeedsDoubtsAndUnread) {
-    ov::Reading r = reading("k", 1.0f);
+    ov::Reading r = ranked_reading("k", 1.0f);
     EXPECT_TRUE(r.complete());
     r.unread = 1;
     EXPECT_FALSE(r.complete());
@@ -68,8 +68,9 @@ TEST(KeepReadingsOf, KeepsTheGivenCapabilitiesInOrder) {
     std::vector<ov::Relation> formulas(2);
     formulas[0].key = "f1";
     formulas[1].key = "f2";
-    std::vector<ov::Reading> readings = {reading("p1", 5), reading("f2", 4), reading("f", 3),
-                                         reading("f1", 2), reading("f2x", 1)};
+    std::vector<ov::Reading> readings = {ranked_reading("p1", 5), ranked_reading("f2", 4),
+                                         ranked_reading("f", 3), ranked_reading("f1", 2),
+                                         ranked_reading("f2x", 1)};
     ov::keep_readings_of(readings, formulas);
     EXPECT_EQ(order(readings), "f2 f1");
     ov::keep_readings_of(readings, std::vector<ov::Relation>{});

@@ -10,14 +10,14 @@
 namespace ov {
 namespace {
 
-struct Case {
+struct UnitAfterNumberCase {
     const char* text;  // the number is its first token
     const char* unit;  // "" when none is read
     std::size_t tokens;
 };
 
 TEST(ReadUnitAfterNumber, TakesTheLongestGluedUnitTheParserAccepts) {
-    const Case cases[] = {
+    const UnitAfterNumberCase cases[] = {
         {"250 mg/L, 3", "mg/L", 3},
         {"1.5 m^3/s", "m^3/s", 5},
         {"10 mg / L", "mg", 1},
@@ -32,7 +32,7 @@ TEST(ReadUnitAfterNumber, TakesTheLongestGluedUnitTheParserAccepts) {
         {"2 kg/(m^2*s)", "kg", 1},        // nine tokens: the seven looked at never close the group
         {"5 kg*m*m*m*m", "kg*m*m*m", 7},  // only the first seven tokens are looked at
     };
-    for (const Case& c : cases) {
+    for (const UnitAfterNumberCase& c : cases) {
         SCOPED_TRACE(c.text);
         const std::vector<QuestionToken> tokens = tokenize_question(c.text);
         const std::optional<UnitReading> u = read_unit_after_number(tokens, 0);

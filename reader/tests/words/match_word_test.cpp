@@ -22,7 +22,7 @@ const std::vector<std::string> kVocabulary = {
     "rate", "rated", "setting",   "settling", "velocity", "velocities",
 };
 
-struct Case {
+struct MatchCase {
     const char* name;
     const char* word;
     bool typed;
@@ -30,7 +30,7 @@ struct Case {
 };
 
 TEST(MatchWord, ExactPrefixAndNearMisses) {
-    const Case cases[] = {
+    const MatchCase cases[] = {
         {"one character, exact only", "a", true, "a=1.00"},
         {"two characters, not typed", "ph", false, "ph=1.00"},
         {"two characters, typed", "ph", true, "ph=1.00 pha=0.85 phase=0.85"},
@@ -48,7 +48,7 @@ TEST(MatchWord, ExactPrefixAndNearMisses) {
         {"two letters too many behind", "velocityxx", false, "velocity=0.50"},
         {"three edits are too many", "vexxxcity", false, ""},
     };
-    for (const Case& c : cases) {
+    for (const MatchCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(describe(match_word(kVocabulary, c.word, c.typed)), c.matches);
     }

@@ -8,13 +8,13 @@
 namespace ov {
 namespace {
 
-struct Case {
+struct NormalizeCase {
     const char* word;
     const char* normal;
 };
 
 TEST(NormalizeWord, GreekLettersAndPlurals) {
-    const Case cases[] = {
+    const NormalizeCase cases[] = {
         {"velocities", "velocity"},
         {"flows", "flow"},
         {"days", "day"},
@@ -48,7 +48,7 @@ TEST(NormalizeWord, GreekLettersAndPlurals) {
         // Four characters in six bytes are enough for the final-s rule.
         {"\u00E9\u00E9\u00E9s", "\u00E9\u00E9\u00E9"},
     };
-    for (const Case& c : cases) {
+    for (const NormalizeCase& c : cases) {
         SCOPED_TRACE(c.word);
         EXPECT_EQ(normalize_word(c.word), c.normal);
     }

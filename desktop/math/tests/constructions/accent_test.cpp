@@ -9,8 +9,6 @@ namespace {
 
 using namespace testing;
 
-constexpr float TOL = 1e-4f;
-
 TEST(Accent, DotLeansOverAnItalicLetterOnly) {
     // m at 20: 10 wide, ascent 10.8, so h = 12.8.
     struct Case {

@@ -6,9 +6,6 @@ namespace {
 
 using namespace testing;
 
-constexpr float TOL = 1e-4f;
-constexpr float SCRIPT = 0.71f * 20.0f;
-
 TEST(BigOperator, SignsAreEnlargedAndCentredOnTheAxis) {
     struct Case {
         const char* name;

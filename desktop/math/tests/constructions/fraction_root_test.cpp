@@ -6,8 +6,6 @@ namespace {
 
 using namespace testing;
 
-constexpr float TOL = 1e-4f;
-
 TEST(Fraction, TextStyleShrinksTheCellsAroundARuleOnTheAxis) {
     // a over b at 20: cells at 14.2 (a: 7.1 wide, ascent 7.668; b is tall: ascent 10.508).
     const MathBox box = lay(R"j(["f",["i","a"],["i","b"]])j", 20.0f);

@@ -7,9 +7,6 @@ namespace {
 
 using namespace testing;
 
-constexpr float TOL = 1e-4f;
-constexpr float SCRIPT = 0.71f * 20.0f;  // 14.2
-
 TEST(Scripts, SuperscriptKernShiftAndWidth) {
     struct Case {
         const char* name;

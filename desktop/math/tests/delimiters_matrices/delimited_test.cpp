@@ -6,8 +6,6 @@ namespace {
 
 using namespace testing;
 
-constexpr float TOL = 1e-4f;
-
 MathBox body_box(float ascent, float descent, float width) {
     MathBox b;
     b.ascent = ascent;

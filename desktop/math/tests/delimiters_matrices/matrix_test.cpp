@@ -6,8 +6,6 @@ namespace {
 
 using namespace testing;
 
-constexpr float TOL = 1e-4f;
-
 TEST(Matrix, TwoByTwoInParentheses) {
     // Cells at 20: a and c 10 wide with ascent 10.8; b and d tall (14.8). Each row is 14.8 + 4
     // high, 5.6 apart: 43.2 in all, its top 6 + 21.6 above the baseline.

@@ -26,6 +26,10 @@ inline const FixedMetrics& fixed_fonts() {
     return fonts;
 }
 
+// How near two laid-out lengths must be, and a script's size at the fixtures' 20 px base.
+inline constexpr float TOL = 1e-4f;
+inline constexpr float SCRIPT = 0.71f * 20.0f;  // 14.2
+
 inline constexpr Rgba INK{10, 20, 30, 255};
 inline constexpr Rgba PROSE{200, 100, 50, 255};
 

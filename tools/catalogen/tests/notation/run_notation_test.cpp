@@ -7,14 +7,14 @@
 namespace catalogen {
 namespace {
 
-struct Case {
+struct NotationCase {
     const char* name;
     const char* notation;
     const char* expected;  // compact JSON of the runs, or the error
 };
 
 TEST(RunNotation, SplitsTextIntoStyledRuns) {
-    const Case cases[] = {
+    const NotationCase cases[] = {
         {"one plain run", "W = Q C", R"~([["W = Q C",0]])~"},
         {"scripts between plain runs", "BOD_{t} = L_{0}(1 - e^{-kt})",
          R"~([["BOD",0],["t",2],[" = L",0],["0",2],["(1 - e",0],["-kt",1],[")",0]])~"},
@@ -22,7 +22,7 @@ TEST(RunNotation, SplitsTextIntoStyledRuns) {
         {"scripts side by side", "x_{i}^{2}", R"~([["x",0],["i",2],["2",1]])~"},
         {"a formula that starts with a script", "_{a}b", R"~([["a",2],["b",0]])~"},
     };
-    for (const Case& c : cases) {
+    for (const NotationCase& c : cases) {
         SCOPED_TRACE(c.name);
         const ov::Checked<ov::JsonValue> read = read_run_notation(c.notation);
         ASSERT_TRUE(read.ok()) << read.message();
@@ -31,7 +31,7 @@ TEST(RunNotation, SplitsTextIntoStyledRuns) {
 }
 
 TEST(RunNotation, RefusesMarksOutOfPlace) {
-    const Case cases[] = {
+    const NotationCase cases[] = {
         {"a brace outside a script", "a}b", "a brace outside a script at character 2"},
         {"a mark without braces", "x_1", "'_' without a {script} at character 2"},
         {"an unclosed script", "x^{2", "a script without its '}' at character 2"},
@@ -40,7 +40,7 @@ TEST(RunNotation, RefusesMarksOutOfPlace) {
         {"no text at all", "", "no runs at character 1"},
         {"positions count characters", "μ_μ", "'_' without a {script} at character 2"},
     };
-    for (const Case& c : cases) {
+    for (const NotationCase& c : cases) {
         SCOPED_TRACE(c.name);
         const ov::Checked<ov::JsonValue> read = read_run_notation(c.notation);
         ASSERT_FALSE(read.ok());

@@ -12,15 +12,15 @@
 namespace ov::math {
 namespace {
 
-WindowlessContext& context() {
+WindowlessContext& measurer_context() {
     static WindowlessContext* c = new WindowlessContext;
     return *c;
 }
 
 class RealFonts : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_TRUE(context().ok()) << context().error(); }
-    const ImGuiMeasurer& fonts() { return context().fonts(); }
+    void SetUp() override { ASSERT_TRUE(measurer_context().ok()) << measurer_context().error(); }
+    const ImGuiMeasurer& fonts() { return measurer_context().fonts(); }
 };
 
 TEST_F(RealFonts, EveryMathFamilyHasTheGlyphsFormulasUse) {
