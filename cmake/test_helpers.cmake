@@ -8,8 +8,8 @@
 # The folder `harness` holds header-only helpers instead: the library's tests include them as
 # "harness/<file>.h", and so do the tests of every library that names this one in HARNESS_FROM
 # (directly or through another harness). Harness file names are unique across libraries. The
-# files of one program share one namespace: their helpers live in anonymous namespaces, and a
-# test's name is unique in its library.
+# files of one program are compiled several to a unit: a name in a file's anonymous namespace is
+# unique among the library's test files, as is a test's name.
 function(ov_add_test_dirs lib root)
   if(NOT OV_BUILD_TESTS)
     return()
