@@ -2,6 +2,13 @@
 set(OV_COMMON_FLAGS -Wall -Wextra -ffp-contract=off)
 set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -g")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g")
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC's tracking of where optimised variables live was a sixth of a file's compile time. Debug
+  # information keeps the types, functions, lines and variables; an optimised variable's value
+  # is more often shown as optimised out. The code generated is the same.
+  string(APPEND CMAKE_CXX_FLAGS_RELWITHDEBINFO " -fno-var-tracking-assignments")
+  string(APPEND CMAKE_CXX_FLAGS_RELEASE " -fno-var-tracking-assignments")
+endif()
 set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g")
 # Every test program links most of the model: compressed debug sections keep a tree near a
 # third of its size, and gdb, addr2line and the sanitizers read them as they are.
