@@ -202,9 +202,9 @@ inline std::optional<double> resident_mib(pid_t pid) {
     return std::nullopt;
 }
 
-// Processor time a process has used so far, all its threads together, in milliseconds (the
-// scheduler's own count, in nanoseconds): on a busy machine it grows as the program works, not as
-// it waits for a processor.
+// Processor time a process has used, all its threads together, in milliseconds (the scheduler's
+// own count, in nanoseconds): on a busy machine it counts the program's work, not time spent
+// queued for a processor.
 inline double processor_ms(pid_t pid) {
     double total = 0;
     std::error_code error;
@@ -224,7 +224,7 @@ struct ProgramRun {
     double first_frame_cpu_ms = 0;  // processor time the program used until then
     double resident_mib = 0;      // resident memory 3 s after the first frame
     double cached_key_ms = 0;     // a key typed into the empty ask box ("3") until it shows
-    double uncached_key_ms = 0;   // the same for a character no text so far has used (Cyrillic Zhe)
+    double uncached_key_ms = 0;   // the same for a character no earlier text used (Cyrillic Zhe)
 };
 
 namespace detail {

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -40,15 +41,22 @@ bool written_under(const testing::TestInfo& test, const std::string& subject) {
     return std::string_view(test.file()).find("/" + subject + "/") != std::string_view::npos;
 }
 
-bool matches_any(std::string_view patterns, const std::string& name) {
+// The non-empty parts of a ':'-separated list.
+std::vector<std::string> colon_parts(std::string_view list) {
+    std::vector<std::string> parts;
     std::size_t start = 0;
-    while (start <= patterns.size()) {
-        std::size_t end = patterns.find(':', start);
-        if (end == std::string_view::npos) end = patterns.size();
-        const std::string pattern(patterns.substr(start, end - start));
-        if (!pattern.empty() && fnmatch(pattern.c_str(), name.c_str(), 0) == 0) return true;
+    while (start <= list.size()) {
+        std::size_t end = list.find(':', start);
+        if (end == std::string_view::npos) end = list.size();
+        if (end > start) parts.emplace_back(list.substr(start, end - start));
         start = end + 1;
     }
+    return parts;
+}
+
+bool matches_any(std::string_view patterns, const std::string& name) {
+    for (const std::string& pattern : colon_parts(patterns))
+        if (fnmatch(pattern.c_str(), name.c_str(), 0) == 0) return true;
     return false;
 }
 
@@ -62,23 +70,29 @@ bool filter_admits(std::string_view filter, const std::string& name) {
     return (positive.empty() || matches_any(positive, name)) && !matches_any(negative, name);
 }
 
-// Narrows the filter to the tests written under the subject's folder; false when there is none
-// (a misspelt folder must fail, not pass having run nothing).
-bool select_subject(const std::string& subject) {
-    const std::string given = GTEST_FLAG_GET(filter);
-    std::string filter;
+// Calls visit(test, "Suite.Name") for every test of the program.
+template <typename Visit>
+void for_each_test(Visit visit) {
     const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
     for (int i = 0; i < unit.total_test_suite_count(); ++i) {
         const testing::TestSuite& suite = *unit.GetTestSuite(i);
         for (int j = 0; j < suite.total_test_count(); ++j) {
             const testing::TestInfo& test = *suite.GetTestInfo(j);
-            const std::string name = std::string(suite.name()) + "." + test.name();
-            if (!written_under(test, subject)) continue;
-            if (!filter_admits(given, name)) continue;
-            if (!filter.empty()) filter += ':';
-            filter += name;
+            visit(test, std::string(suite.name()) + "." + test.name());
         }
     }
+}
+
+// Narrows the filter to the tests written under the subject's folder; false when there is none
+// (a misspelt folder must fail, not pass having run nothing).
+bool select_subject(const std::string& subject) {
+    const std::string given = GTEST_FLAG_GET(filter);
+    std::string filter;
+    for_each_test([&](const testing::TestInfo& test, const std::string& name) {
+        if (!written_under(test, subject) || !filter_admits(given, name)) return;
+        if (!filter.empty()) filter += ':';
+        filter += name;
+    });
     if (filter.empty()) return false;
     GTEST_FLAG_SET(filter, filter);
     return true;
@@ -86,26 +100,14 @@ bool select_subject(const std::string& subject) {
 
 // Counts, and names on the error stream, the tests written in none of the ':'-separated folders.
 int tests_outside(const std::string& subjects) {
+    const std::vector<std::string> folders = colon_parts(subjects);
     int outside = 0;
-    const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
-    for (int i = 0; i < unit.total_test_suite_count(); ++i) {
-        const testing::TestSuite& suite = *unit.GetTestSuite(i);
-        for (int j = 0; j < suite.total_test_count(); ++j) {
-            const testing::TestInfo& test = *suite.GetTestInfo(j);
-            bool claimed = false;
-            std::size_t start = 0;
-            while (!claimed && start < subjects.size()) {
-                std::size_t end = subjects.find(':', start);
-                if (end == std::string::npos) end = subjects.size();
-                claimed = written_under(test, subjects.substr(start, end - start));
-                start = end + 1;
-            }
-            if (claimed) continue;
-            std::fprintf(stderr, "%s.%s (%s) is in no subject\n", suite.name(), test.name(),
-                         test.file());
-            ++outside;
-        }
-    }
+    for_each_test([&](const testing::TestInfo& test, const std::string& name) {
+        for (const std::string& folder : folders)
+            if (written_under(test, folder)) return;
+        std::fprintf(stderr, "%s (%s) is in no subject\n", name.c_str(), test.file());
+        ++outside;
+    });
     return outside;
 }
 

@@ -16,7 +16,7 @@ class Texture {
   public:
     virtual ~Texture() = default;
     virtual ImTextureID id() const = 0;
-    // False while the pixels still wait for their turn to reach the graphics memory.
+    // False until the pixels are in the graphics memory (uploads are queued, one a frame).
     virtual bool ready() const { return true; }
     std::uint32_t width = 0;
     std::uint32_t height = 0;
@@ -32,7 +32,7 @@ class TextureFactory {
                                           std::uint32_t height) = 0;
     // Moves the pixels of at most one waiting texture to the graphics memory; true when one was.
     virtual bool upload_next() { return false; }
-    // Whether a texture still waits for its pixels.
+    // Whether some texture's pixels are not uploaded yet.
     virtual bool pending() const { return false; }
 };
 

@@ -147,7 +147,7 @@ void figure_card(Frame& frame, const PageFigure& shown) {
         const float available = ImGui::GetContentRegionAvail().x;
         const float w = std::min(available, 0.5f * tw * 1.6f);
         ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::max((available - w) * 0.5f, 0.0f));
-        // A texture whose pixels wait for their upload keeps its place for a frame or two.
+        // A texture not uploaded yet is not drawn; the figure's place stays empty meanwhile.
         if (shown.texture->ready())
             ImGui::Image(ImTextureRef(shown.texture->id()), ImVec2(w, w * th / tw));
         else

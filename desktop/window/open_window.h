@@ -24,8 +24,8 @@ void set_icon(GLFWwindow* window);
 // An ImGui context drawing into the window through ImGui's GLFW and OpenGL 3 backends, with the
 // window's own key handling in front of ImGui's.
 void start_imgui(GLFWwindow* window);
-// Waits until there is something to draw: an event, a spinner or text cursor to move, a figure
-// waiting for its upload, or frames still settling after the last event.
+// Blocks until there is something to draw: an event, a spinner or text cursor to move, a figure
+// whose pixels are not uploaded yet, or frames still settling after the last event.
 void wait_for_frame(const App& app);
 // One frame: the next waiting figure's pixels uploaded, the frame's key presses and ImGui's input,
 // update, and the drawing on the screen.

@@ -73,7 +73,7 @@ struct ProgramRun {
     bool wrote_nothing = false;
 };
 
-// Runs the program with `args` in a virtual display, waits for it to settle and takes a screenshot
+// Runs the program with `args` in a virtual display, lets it settle and takes a screenshot
 // of the screen into test-artefacts/<png_name>.
 std::optional<ProgramRun> run_in_xvfb(const std::string& args, const std::string& png_name,
                                unsigned green) {
